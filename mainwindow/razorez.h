@@ -163,6 +163,7 @@ private:
     void followActivation();
     void afterEvent();
     void tellScreenReader();
+    void sayReadingKept();
     void setOuterSize(int width, int height);
     void moveOuter(int left, int top);
     QMargins frameMargins() const;
@@ -180,6 +181,7 @@ private:
     std::unique_ptr<NotebookWindow> notebookWindow_;
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
+    QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
 };
 
 // A button whose access key the menu bar owns keeps the underline in its
