@@ -46,7 +46,13 @@ void ImageControl::paintEvent(QPaintEvent* event)
     constexpr int stripRows = 64;
     QPainter painter(this);
     const QImage& picture = canvas_.image();
-    for (const QRect& rect : event->region()) {
+    const QRegion& region = event->region();
+    for (const QRect& rect : region) {
+        // Within a region of several rectangles (the picture beside the
+        // settings panel) Qt blends pixel by pixel under the region's clip;
+        // clipped to one of its rectangles it copies rows.
+        if (region.rectCount() > 1)
+            painter.setClipRect(rect);
         for (int top = rect.top(); top <= rect.bottom(); top += stripRows) {
             const QRect strip(rect.left(), top, rect.width(), std::min(stripRows, rect.bottom() - top + 1));
             painter.drawImage(strip, picture, strip);
