@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include "core/texts.h"
-#include "mainwindow/aboutbox.h"
 #include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
 #include "platform/fonts.h"
@@ -98,8 +97,6 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     Tphotofrm photofrm(seams);
     if (soundRemembered())
         photofrm.controls.Sound1.invoke();
-    Taboutboxp aboutboxp(&photofrm);
-    photofrm.aboutboxp = &aboutboxp;
     // The notebook's file is read before the window shows; a problem with it
     // is told once the window is there, and the program goes on.
     NotebookStore notebookFile(photofrm.notebook, NotebookStore::standardPath(), [&photofrm](const QString& message) {

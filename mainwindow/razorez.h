@@ -98,7 +98,7 @@ public:
     ~Tphotofrm() override;
 
     WindowWidgets widgets;
-    Taboutboxp* aboutboxp = nullptr;
+    Taboutboxp* aboutboxp = nullptr; // made at its first showing
 
     // Window life cycle.
     void FormCreate();
