@@ -318,9 +318,15 @@ QString Tphotofrm::pictureDescription() const
 // readings, and what has changed in the experiment.
 void Tphotofrm::tellScreenReader()
 {
-    const QString picture = pictureDescription();
-    if (picture != widgets.tube->accessibleDescription())
-        widgets.tube->setAccessibleDescription(picture);
+    // The description's sentences are put together only when what they say
+    // has changed: not on every tick of the animation.
+    PictureFacts facts = pictureFacts(controls, state);
+    if (facts != toldPicture_) {
+        const QString picture = ::pictureDescription(facts);
+        toldPicture_ = std::move(facts);
+        if (picture != widgets.tube->accessibleDescription())
+            widgets.tube->setAccessibleDescription(picture);
+    }
     // A focused bar's new reading is said, and so is the one a step leaves
     // as it was: its change of position is not.
     const auto read = [this](QScrollBar* bar, const QString& reading) {

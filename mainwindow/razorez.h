@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/seams.h"
+#include "screenreader/picturedescription.h"
 #include "workbench/workbench.h"
 
 #include <QHash>
@@ -182,6 +183,7 @@ private:
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
     QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
+    std::optional<PictureFacts> toldPicture_; // what the picture's description last said
 };
 
 // A button whose access key the menu bar owns keeps the underline in its

@@ -19,6 +19,7 @@ struct PictureFacts
     bool electronsLeave = false;
     bool slowerMarked = false;
     bool currentFlowing = false;
+    bool operator==(const PictureFacts&) const = default;
 };
 
 QString pictureDescription(const PictureFacts& facts);
