@@ -33,11 +33,6 @@ QString metal()
     return tr("metal");
 }
 
-QString gap()
-{
-    return tr("between the plates");
-}
-
 QString boundLevel()
 {
     return tr("most loosely bound electrons");
@@ -79,17 +74,12 @@ QString measured(const MeasuredStopping& measured, const QLocale& locale)
         .arg(locale.toString(measured.voltage, 'f', 3), energy(measured.voltage, locale));
 }
 
-QString lightOff()
-{
-    return tr("The light is off.");
-}
-
 QString verdict(const EnergyDiagram& d, const QLocale& locale)
 {
     const QString eV = energy(d.retarding, locale);
     switch (d.outcome) {
     case EnergyOutcome::NoElectron:
-        return tr("The photon's energy does not reach the work function: no electron leaves.");
+        return tr("The photon's energy does not exceed the work function: no electron leaves.");
     case EnergyOutcome::Reaches:
         return tr("The retarding energy %1 eV is less: they reach the collector.").arg(eV);
     case EnergyOutcome::TurnsBack:

@@ -13,7 +13,6 @@ namespace energytext {
 QString windowTitle();
 QString accessibleName();
 QString metal();
-QString gap();
 QString boundLevel();
 QString freeLevel();
 QString workFunction(double work, const QLocale& locale);
@@ -22,7 +21,6 @@ QString kinetic(double kinetic, const QLocale& locale);
 QString noElectronLeaves();
 QString retarding(double retarding, const QLocale& locale);
 QString measured(const MeasuredStopping& measured, const QLocale& locale);
-QString lightOff();
 
 // The one sentence that says whether the electrons clear the hill; it
 // agrees with the meter.
