@@ -84,7 +84,8 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
     const QRectF sentenceBox(area.left() + 8, area.bottom() - 3 * line - 6, area.width() - 16, 3 * line + 2);
     const Frame f{QRect(area.left() + 8, area.top() + int(line) + 8, area.width() - 16,
                         int(sentenceBox.top()) - area.top() - int(line) - 16)};
-    painter.setClipRect(f.area.adjusted(-2, -int(line) - 6, 2, 2));
+    // A hill higher than the scale runs off the top.
+    painter.setClipRect(QRectF(area.left(), area.top(), area.width(), sentenceBox.top() - area.top()));
 
     const double metalRight = f.x(0.36);
     const double emitter = f.x(0.40);
@@ -107,11 +108,15 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawLine(QPointF(f.area.left(), free), QPointF(emitter, free));
     painter.setPen(Qt::black);
-    text(painter, QRectF(f.area.left() + 4, free - line - 2, metalRight - f.area.left(), line),
-         Qt::AlignLeft | Qt::AlignBottom, energytext::freeLevel());
+    // The photon's words stand just above its arrow: where that is near
+    // the free level, the level goes without its name.
+    if (std::abs(photonTop - free) > line + 6)
+        text(painter, QRectF(f.area.left() + 4, free - line - 2, metalRight - f.area.left(), line),
+             Qt::AlignLeft | Qt::AlignBottom, energytext::freeLevel());
     const double workX = f.x(0.03);
     bracket(painter, workX, free, bound);
-    text(painter, QRectF(workX + 8, std::min(free, bound) + 2, f.x(0.12) - workX, std::abs(bound - free) - 4),
+    const double photonX = f.x(0.24);
+    text(painter, QRectF(workX + 8, std::min(free, bound) + 2, photonX - workX - 20, std::abs(bound - free) - 4),
          Qt::AlignLeft | Qt::AlignVCenter, energytext::workFunction(d.work, locale));
 
     // The plates, and the hill of the retarding energy between them.
@@ -137,7 +142,6 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
     // The photon: hf up from the bound level, in the light's colour; an
     // outline while the light is off.
     const QColor colour = QColor::fromRgb(toQRgb(colourOfIndex(colourIndexAt(d.colour))));
-    const double photonX = f.x(0.22);
     QPainterPath arrow;
     arrow.moveTo(photonX - 3, bound);
     arrow.lineTo(photonX - 3, photonTop + 12);
@@ -156,8 +160,8 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
          Qt::AlignLeft | Qt::AlignBottom, energytext::photon(d.photon, locale));
 
     if (d.outcome == EnergyOutcome::NoElectron) {
-        text(painter, QRectF(photonX + 12, free + 2, emitter - photonX - 14, 2 * line + 2), Qt::AlignLeft | Qt::AlignTop,
-             energytext::noElectronLeaves());
+        text(painter, QRectF(photonX + 12, free - 2 * line - 4, emitter - photonX - 14, 2 * line + 2),
+             Qt::AlignLeft | Qt::AlignBottom, energytext::noElectronLeaves());
     } else {
         // What is left to the electron, and where that takes it.
         painter.setPen(QPen(kineticLine, 2));
@@ -197,8 +201,10 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
         painter.setPen(QPen(measuredLine, 1, Qt::DotLine));
         painter.drawLine(QPointF(emitter, mark), QPointF(markX, mark));
         painter.setPen(measuredLine);
-        text(painter, QRectF(emitter + 8, mark + 2, collector - emitter - 16, 2 * line + 2),
-             Qt::AlignRight | Qt::AlignTop, energytext::measured(m, locale));
+        // Above the kinetic energy's words, which stand above its level.
+        const double above = std::min(mark, d.outcome == EnergyOutcome::NoElectron ? mark : photonTop) - 2 * line - 6;
+        text(painter, QRectF(photonX + 12, above - 2 * line, collector - photonX - 20, 2 * line),
+             Qt::AlignRight | Qt::AlignBottom, energytext::measured(m, locale));
     }
 
     painter.setClipping(false);
