@@ -150,7 +150,7 @@ void EnergyWindow::print()
 void EnergyWindow::closeEvent(QCloseEvent* event)
 {
     settle_.stop();
-    if (event->spontaneous() && wiring_.closedByUser)
-        wiring_.closedByUser();
+    if (wiring_.closed)
+        wiring_.closed();
     QWidget::closeEvent(event);
 }

@@ -29,7 +29,7 @@ public:
         std::function<void(const std::function<void()>&)> guarded;
         std::function<void(const QImage&)> copyToClipboard; // raises AppError when it cannot
         PrinterPort* printer;
-        std::function<void()> closedByUser;
+        std::function<void()> closed; // however it was closed
     };
 
     EnergyWindow(Controls& controls, const Experiment& state, Notebook& notebook, Wiring wiring);

@@ -158,6 +158,7 @@ void Tphotofrm::showEnergyWindow(bool activate)
             controls, state, notebook,
             EnergyWindow::Wiring{[this](const std::function<void()>& command) { guarded(command); },
                                  seams_.copyToClipboard, seams_.printer, [this] {
+                                     // Closed by the student, not by the program.
                                      if (!closed_ && controls.EnergyDiagram1.isChecked())
                                          guarded([this] { controls.EnergyDiagram1.invoke(); });
                                  }});
