@@ -44,6 +44,11 @@ void EnergyDiagramView::paintEvent(QPaintEvent*)
 
 void EnergyDiagramView::keyPressEvent(QKeyEvent* event)
 {
+    // The pop-up menu opens from the keyboard too, as the picture's does.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        emit customContextMenuRequested(rect().center());
+        return;
+    }
     static const std::pair<int, Move> moves[] = {
         {Qt::Key_Left, Move::SmallDown}, {Qt::Key_Down, Move::SmallDown}, {Qt::Key_Right, Move::SmallUp},
         {Qt::Key_Up, Move::SmallUp},     {Qt::Key_PageDown, Move::PageDown}, {Qt::Key_PageUp, Move::PageUp},

@@ -81,7 +81,6 @@ EnergyWindow::EnergyWindow(Controls& controls, const Experiment& state, Notebook
             announcer_->announce(description());
     });
     notebook_.addListener(this);
-    refresh();
 }
 
 EnergyWindow::~EnergyWindow()
@@ -91,7 +90,8 @@ EnergyWindow::~EnergyWindow()
 
 void EnergyWindow::refresh()
 {
-    const std::optional<EnergyDiagram> diagram = readEnergyDiagram(controls_, state_);
+    // A closed window reads nothing: it reads again as it opens.
+    const std::optional<EnergyDiagram> diagram = isVisible() ? readEnergyDiagram(controls_, state_) : std::nullopt;
     if (!diagram)
         return;
     const EnergyPicture now{*diagram, measuredStopping(notebook_.rows(), controls_, state_)};

@@ -164,9 +164,9 @@ void Tphotofrm::showEnergyWindow(bool activate)
                                  }});
         placeBeside(*energyWindow_);
     }
-    energyWindow_->refresh();
     energyWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     energyWindow_->show();
+    energyWindow_->refresh();
     energyWindow_->raise();
     if (activate)
         energyWindow_->activateWindow();
