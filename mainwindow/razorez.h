@@ -172,6 +172,7 @@ private:
     void followActivation();
     void afterEvent();
     void tellScreenReader();
+    void sayReadingKept();
     void setOuterSize(int width, int height);
     void moveOuter(int left, int top);
     QMargins frameMargins() const;
@@ -193,6 +194,7 @@ private:
     bool energyChanged_ = false; // a control changed since the diagram last read them
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
+    QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
 };
 
 // A button whose access key the menu bar owns keeps the underline in its
