@@ -93,18 +93,20 @@ void Tphotofrm::showNotebookWindow(bool activate)
         notebookWindow_->activateWindow();
 }
 
-// Right of the main window, or left of it, where the screen has the room;
-// otherwise where the window manager puts it.
-void Tphotofrm::placeBeside(QWidget& companion) const
+// Right of the main window, or left of it (or the other way round), where
+// the screen has the room; otherwise where the window manager puts it.
+void Tphotofrm::placeBeside(QWidget& companion, bool leftFirst) const
 {
     if (!seams_.placesWindows || !screen())
         return;
     const QRect room = screen()->availableGeometry();
     const QRect main = outerGeometry();
     const int width = companion.width() + 2 * 8;
-    if (main.right() + width <= room.right())
+    const bool rightFits = main.right() + width <= room.right();
+    const bool leftFits = main.left() - width >= room.left();
+    if (rightFits && !(leftFirst && leftFits))
         companion.move(main.right() + 8, main.top());
-    else if (main.left() - width >= room.left())
+    else if (leftFits)
         companion.move(main.left() - width + 8, main.top());
 }
 
@@ -163,7 +165,8 @@ void Tphotofrm::showEnergyWindow(bool activate)
                                      if (!closed_ && controls.EnergyDiagram1.isChecked())
                                          guarded([this] { controls.EnergyDiagram1.invoke(); });
                                  }});
-        placeBeside(*energyWindow_);
+        // The notebook takes the right side first, the diagram the left.
+        placeBeside(*energyWindow_, true);
     }
     energyWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     energyWindow_->show();

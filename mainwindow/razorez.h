@@ -182,7 +182,7 @@ private:
     void showNotebookWindow(bool activate);
     void showEnergyWindow(bool activate);
     void followEnergyDiagram();
-    void placeBeside(QWidget& companion) const;
+    void placeBeside(QWidget& companion, bool leftFirst = false) const;
 
     Seams seams_;
     QHash<const Control*, QObject*> widgetOf_;
