@@ -96,8 +96,7 @@ QString verdict(const EnergyDiagram& d, const QLocale& locale)
     return {};
 }
 
-QString description(const EnergyDiagram& d, const std::optional<MeasuredStopping>& measured,
-                    const QLocale& locale)
+QString description(const EnergyDiagram& d, const std::optional<MeasuredStopping>& measured, const QLocale& locale)
 {
     QString words;
     if (d.outcome == EnergyOutcome::NoElectron)
@@ -106,11 +105,11 @@ QString description(const EnergyDiagram& d, const std::optional<MeasuredStopping
     else
         words = tr("Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.")
                     .arg(energy(d.photon, locale), energy(d.work, locale), energy(d.kinetic, locale))
-              + u' ' + verdict(d, locale);
+            + u' ' + verdict(d, locale);
     if (measured)
         words += u' '
-               + tr("Your stopping voltage %1 V: eV = %2 eV.")
-                     .arg(locale.toString(measured->voltage, 'f', 3), energy(measured->voltage, locale));
+            + tr("Your stopping voltage %1 V: eV = %2 eV.")
+                  .arg(locale.toString(measured->voltage, 'f', 3), energy(measured->voltage, locale));
     return words;
 }
 

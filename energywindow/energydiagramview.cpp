@@ -49,10 +49,10 @@ void EnergyDiagramView::keyPressEvent(QKeyEvent* event)
         emit customContextMenuRequested(rect().center());
         return;
     }
-    static const std::pair<int, Move> moves[] = {
-        {Qt::Key_Left, Move::SmallDown}, {Qt::Key_Down, Move::SmallDown}, {Qt::Key_Right, Move::SmallUp},
-        {Qt::Key_Up, Move::SmallUp},     {Qt::Key_PageDown, Move::PageDown}, {Qt::Key_PageUp, Move::PageUp},
-        {Qt::Key_Home, Move::Lowest},    {Qt::Key_End, Move::Highest}};
+    static const std::pair<int, Move> moves[] = {{Qt::Key_Left, Move::SmallDown},    {Qt::Key_Down, Move::SmallDown},
+                                                 {Qt::Key_Right, Move::SmallUp},     {Qt::Key_Up, Move::SmallUp},
+                                                 {Qt::Key_PageDown, Move::PageDown}, {Qt::Key_PageUp, Move::PageUp},
+                                                 {Qt::Key_Home, Move::Lowest},       {Qt::Key_End, Move::Highest}};
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         for (const auto& [key, move] : moves) {
             if (event->key() == key && onMove) {

@@ -67,8 +67,7 @@ bool EnergyPicture::operator==(const EnergyPicture& other) const
     const EnergyDiagram& a = diagram;
     const EnergyDiagram& b = other.diagram;
     return a.photon == b.photon && a.work == b.work && a.kinetic == b.kinetic && a.retarding == b.retarding
-        && a.outcome == b.outcome && a.lightOn == b.lightOn && a.colour == b.colour
-        && same(measured, other.measured);
+        && a.outcome == b.outcome && a.lightOn == b.lightOn && a.colour == b.colour && same(measured, other.measured);
 }
 
 void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPicture& picture, const QLocale& locale)
@@ -209,8 +208,7 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
 
     painter.setClipping(false);
     painter.setPen(Qt::black);
-    text(painter, sentenceBox, Qt::AlignLeft | Qt::AlignVCenter,
-         energytext::verdict(d, locale));
+    text(painter, sentenceBox, Qt::AlignLeft | Qt::AlignVCenter, energytext::verdict(d, locale));
     painter.restore();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/errors.h"
 #include "core/texts.h"
-#include "imagecontrol.h"
 #include "energywindow/energywindow.h"
+#include "imagecontrol.h"
 #include "notebookwindow/notebookwindow.h"
 #include "radiogroup.h"
 #include "screenreader/announcer.h"
@@ -157,14 +157,14 @@ void Tphotofrm::showEnergyDiagramBeside()
 void Tphotofrm::showEnergyWindow(bool activate)
 {
     if (!energyWindow_) {
-        energyWindow_ = std::make_unique<EnergyWindow>(
-            controls, state, notebook,
-            EnergyWindow::Wiring{[this](const std::function<void()>& command) { guarded(command); },
-                                 seams_.copyToClipboard, seams_.printer, [this] {
-                                     // Closed by the student, not by the program.
-                                     if (!closed_ && controls.EnergyDiagram1.isChecked())
-                                         guarded([this] { controls.EnergyDiagram1.invoke(); });
-                                 }});
+        EnergyWindow::Wiring wiring{[this](const std::function<void()>& command) { guarded(command); },
+                                    seams_.copyToClipboard, seams_.printer, nullptr};
+        // Closed by the student, not by the program.
+        wiring.closed = [this] {
+            if (!closed_ && controls.EnergyDiagram1.isChecked())
+                guarded([this] { controls.EnergyDiagram1.invoke(); });
+        };
+        energyWindow_ = std::make_unique<EnergyWindow>(controls, state, notebook, std::move(wiring));
         // The notebook takes the right side first, the diagram the left.
         placeBeside(*energyWindow_, true);
     }

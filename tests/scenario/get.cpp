@@ -1,9 +1,9 @@
 // What `get` knows: control properties, canvas state and shared variables.
 
+#include "energy/energydiagram.h"
 #include "mainwindow/imagecontrol.h"
 #include "mainwindow/radiogroup.h"
 #include "mainwindow/razorez.h"
-#include "energy/energydiagram.h"
 #include "notebook/results.h"
 #include "output.h"
 #include "scenariorunner.h"

@@ -265,7 +265,8 @@ TEST_P(TranslatedWindow, EveryTextIsTranslatedFitsAndHasItsOwnAccessKey)
     EnergyWindow& energy = *window->energyWindow();
     if (!language.isEmpty()) {
         EXPECT_NE(energy.windowTitle(), QStringLiteral("Energy Diagram"));
-        EXPECT_FALSE(energy.description().startsWith(QStringLiteral("Photon energy"))) << energy.description().toStdString();
+        EXPECT_FALSE(energy.description().startsWith(QStringLiteral("Photon energy")))
+            << energy.description().toStdString();
     }
     QStringList controls = window->widgets.metalused->items();
     controls << shown[QStringLiteral("unknownrb")];
