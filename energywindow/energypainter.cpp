@@ -166,7 +166,7 @@ void paintEnergyDiagram(QPainter& painter, const QRect& area, const EnergyPictur
         painter.setPen(QPen(kineticLine, 2));
         const double keX = f.x(0.33);
         bracket(painter, keX, photonTop, free);
-        text(painter, QRectF(emitter + 8, photonTop - 2 * line - 4, collector - emitter - 16, 2 * line),
+        text(painter, QRectF(emitter + 8, photonTop - 2 * line - 4, f.area.right() - emitter - 8, 2 * line),
              Qt::AlignLeft | Qt::AlignBottom, energytext::kinetic(d.kinetic, locale));
         double reach = 1;
         if (d.outcome == EnergyOutcome::TurnsBack)
