@@ -31,9 +31,11 @@ EnergyOutcome energyOutcome(double kinetic, int position, double scale, int emit
     // The oldest electron a tick ever places was emitted on the first tick
     // and is seen on the last one before the counter drops back.
     constexpr int oldest = highestTick - 1;
-    // Its path is a parabola that peaks where KE = 2|c| t; the few whole
-    // ages around the peak hold the farthest point, the oldest age too
-    // when the peak lies beyond it.
+    // Every electron follows the same parabola in its age, which peaks where
+    // KE = 2|c| t: the whole ages around the peak hold its farthest point,
+    // or the oldest age where the peak lies beyond it. Younger electrons
+    // stand between the plates, so a tick that places one past the
+    // collector comes once the first electron is that old.
     const double coefficient = retardingCoefficient(position);
     const double peak = coefficient < 0 ? kinetic / (-2 * coefficient) : HUGE_VAL;
     const int around = static_cast<int>(std::min<double>(std::floor(peak), oldest));
