@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <cstring>
+#include <utility>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -89,6 +90,22 @@ TEST_F(WindowTest, InvokingTheDisabledExitButtonClosesTheWindow)
     ASSERT_FALSE(window->widgets.BitBtn1->isEnabled());
     window->controls.BitBtn1.invoke();
     EXPECT_TRUE(window->closed());
+}
+
+// The About box costs the start-up a fifth of its work, so it is made when
+// first asked for; it is the same one each time after, owned by the window.
+TEST_F(WindowTest, TheAboutBoxIsMadeAtItsFirstShowingAndKept)
+{
+    Tphotofrm& w = *window;
+    delete std::exchange(w.aboutboxp, nullptr);
+    std::vector<QDialog*> shown;
+    runModal = [&shown](QDialog& dialog) { shown.push_back(&dialog); };
+    w.controls.About1.invoke();
+    ASSERT_NE(w.aboutboxp, nullptr);
+    w.controls.About1.invoke();
+    EXPECT_EQ(shown, (std::vector<QDialog*>{w.aboutboxp, w.aboutboxp}));
+    EXPECT_EQ(w.aboutboxp->objectName(), "aboutboxp");
+    EXPECT_EQ(w.aboutboxp->parent(), &w);
 }
 
 TEST_F(WindowTest, AnErrorInAnEventReachesTheErrorReportAndTheProgramGoesOn)
