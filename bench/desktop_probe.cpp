@@ -13,9 +13,9 @@
 //   sparse-sound  the same at intensity 1, a click every 550 ms
 //   off     the light left off
 
-#include "app/imagecontrol.h"
 #include "app/program.h"
-#include "app/razorez.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/razorez.h"
 #include "probe_report.h"
 
 #include <QCheckBox>
