@@ -62,4 +62,11 @@ QByteArray answerKeyCsv(const Lab& lab, const QStringList& names)
     return csv;
 }
 
+QString notebookFileName(const Lab& lab, const QString& name)
+{
+    const QByteArray key = (lab.title + u'\n' + lab.seed + u'\n' + normalisedName(name)).toUtf8();
+    return QStringLiteral("lab-%1.csv")
+        .arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
+}
+
 } // namespace labanswers

@@ -27,4 +27,8 @@ QString answerLine(const Lab& lab, const QString& name);
 // a decimal point.
 QByteArray answerKeyCsv(const Lab& lab, const QStringList& names);
 
+// The file name of the notebook a student keeps for this lab, apart from
+// their own: the same lab and name always give the same file.
+QString notebookFileName(const Lab& lab, const QString& name);
+
 } // namespace labanswers

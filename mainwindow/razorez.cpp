@@ -83,6 +83,7 @@ void Tphotofrm::showNotebookWindow(bool activate)
             NotebookWindow::Wiring{widgets.Record1, [this](bool on) { setRecordAsIGo(on); },
                                    [this](const QString& text) { seams_.showError(texts::applicationTitle(), text); }});
         placeBeside(*notebookWindow_);
+        showLabOnNotebook();
     }
     notebookWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     notebookWindow_->show();
@@ -168,7 +169,8 @@ void Tphotofrm::followUserInput()
     installEventFilter(this);
 
     for (MenuItem* control :
-         {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.Exit1, &controls.About1,
+         {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.NewLab1, &controls.OpenLab1,
+          &controls.CloseLab1, &controls.Exit1, &controls.LabInstructions1, &controls.About1,
           &controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto,
           &controls.Sound1, &controls.ShowNotebook1, &controls.Record1}) {
         auto* action = qobject_cast<QAction*>(widgetOf(*control));

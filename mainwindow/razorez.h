@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,10 @@ struct WindowWidgets
     QAction* Copy1;
     QAction* Print1;
     QAction* N1;
+    QAction* NewLab1;
+    QAction* OpenLab1;
+    QAction* CloseLab1;
+    QAction* N2;
     QAction* Exit1;
     QMenu* Options1;
     QAction* ShowWavelength1;
@@ -82,6 +87,7 @@ struct WindowWidgets
     QAction* ShowNotebook1;
     QAction* Record1;
     QMenu* Help1;
+    QAction* LabInstructions1;
     QAction* About1;
     QMenu* PopupMenu1;
     QAction* copy2;
@@ -111,6 +117,19 @@ public:
     void Record1Click() override;
     void Sound1Click() override;
     void heardTick(int arrivals) override;
+
+    // The teacher's lab: the teacher's dialog, the student's file and name,
+    // the instructions.
+    void NewLab1Click() override;
+    void OpenLab1Click() override;
+    void LabInstructions1Click() override;
+    // Opens the lab file at `path` once `askName` gives the student's name
+    // for the lab of that title;
+    // a file that is no lab is reported and nothing changes.
+    void openLabFile(const QString& path, const std::function<std::optional<QString>(const QString& title)>& askName);
+    // Told whenever a lab is opened or closed, after the window shows it:
+    // the program keeps the notebook in the lab's own file meanwhile.
+    std::function<void()> labOpenedOrClosed;
 
     // The notebook's window, once it has been opened.
     NotebookWindow* notebookWindow() const { return notebookWindow_.get(); }
@@ -171,6 +190,8 @@ private:
     void placeClientArea();
     void showNotebookWindow(bool activate);
     void placeBeside(QWidget& companion) const;
+    void labChanged() override;
+    void showLabOnNotebook();
 
     Seams seams_;
     QHash<const Control*, QObject*> widgetOf_;
@@ -180,6 +201,7 @@ private:
     std::unique_ptr<NotebookWindow> notebookWindow_;
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
+    QString lastStudent_; // the name given for the last lab, offered for the next
 };
 
 // A button whose access key the menu bar owns keeps the underline in its

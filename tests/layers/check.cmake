@@ -14,8 +14,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(subsystems model light zoom unknown output)
-set(window_folders platform screenreader sound notebookwindow mainwindow app)
-set(folders core render ${subsystems} notebook workbench ${window_folders})
+set(window_folders platform screenreader sound notebookwindow labdialogs mainwindow app)
+set(folders core render ${subsystems} notebook lab workbench ${window_folders})
 set(allowed_core core)
 set(allowed_render core render)
 foreach(subsystem ${subsystems})
@@ -23,16 +23,20 @@ foreach(subsystem ${subsystems})
 endforeach()
 # The notebook reads the controls and the state; it draws nothing.
 set(allowed_notebook core notebook)
+# The teacher's lab reads its file and holds the controls to it; it draws nothing.
+set(allowed_lab core lab)
 # The experiment without widgets binds every subsystem.
-set(allowed_workbench core render ${subsystems} notebook workbench)
+set(allowed_workbench core render ${subsystems} notebook lab workbench)
 # The platform's seams, the screen reader's words and the sound serve every window.
 set(allowed_platform core platform)
-set(allowed_screenreader core ${subsystems} notebook screenreader)
+set(allowed_screenreader core ${subsystems} notebook lab screenreader)
 set(allowed_sound core sound)
 # The notebook's window shows the notebook; the main window opens it.
 set(allowed_notebookwindow core notebook platform screenreader notebookwindow)
-set(allowed_mainwindow core render ${subsystems} notebook workbench platform screenreader sound notebookwindow
-    mainwindow)
+# The lab's dialogs write and read lab files; the main window opens them.
+set(allowed_labdialogs core lab platform screenreader labdialogs)
+set(allowed_mainwindow core render ${subsystems} notebook lab workbench platform screenreader sound notebookwindow
+    labdialogs mainwindow)
 set(allowed_app ${folders})
 
 file(GLOB widgets_headers RELATIVE ${WIDGETS_HEADERS_DIR} ${WIDGETS_HEADERS_DIR}/Q*)

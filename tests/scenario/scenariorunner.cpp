@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -103,6 +105,14 @@ void ScenarioRunner::run(const QString& line)
         trace_.on = name == QStringLiteral("on");
     } else if (command == QStringLiteral("get") && name.startsWith(QStringLiteral("notebook."))) {
         getNotebook(line.mid(command.size() + 1));
+    } else if (command == QStringLiteral("student") && words.size() >= 2) {
+        student_ = line.mid(command.size() + 1);
+    } else if (command == QStringLiteral("lab") && words.size() >= 2) {
+        openLab(line.mid(command.size() + 1));
+    } else if (command == QStringLiteral("get") && line == QStringLiteral("get lab")) {
+        const auto& lab = window().lab();
+        out::line(lab ? QStringLiteral("lab = %1 %2").arg(out::quoted(lab->lab.title), out::quoted(lab->student))
+                      : QStringLiteral("lab = none"));
     } else if (command == QStringLiteral("get") && words.size() == 2) {
         const qsizetype dot = name.indexOf(u'.');
         get(dot < 0 ? name : name.left(dot), dot < 0 ? QString() : name.mid(dot + 1));
@@ -323,6 +333,20 @@ void ScenarioRunner::tick(int count)
         else if (window().controls.zoomtimer.isEnabled())
             window().guarded([this] { window().zoomtimerTimer(); });
     }
+}
+
+// A lab as File > Open Lab opens it once the name dialog is answered with
+// the `student` name. A file named relative to nothing that exists here is
+// looked for beside the script.
+void ScenarioRunner::openLab(const QString& file)
+{
+    if (!student_)
+        return refuse(QStringLiteral("lab needs a student's name first: student NAME"));
+    QString path = file;
+    if (QFileInfo(path).isRelative() && !QFileInfo::exists(path) && !scriptFolder_.isEmpty())
+        path = QDir(scriptFolder_).filePath(file);
+    const QString name = *student_;
+    window().guarded([&] { window().openLabFile(path, [name](const QString&) { return std::optional<QString>(name); }); });
 }
 
 void ScenarioRunner::pixel(const QString& image, int x, int y)
