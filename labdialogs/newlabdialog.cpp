@@ -122,7 +122,7 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
     classList_->setObjectName(QStringLiteral("classList"));
     classList_->setTabChangesFocus(true);
     classList_->setPlaceholderText(labText("One name a line"));
-    auto* classLabel = new QLabel(labText("C&lass list:"), this);
+    auto* classLabel = new QLabel(labText("&Class list:"), this);
     classLabel->setBuddy(classList_);
     key_ = new QTableWidget(0, 4, this);
     key_->setObjectName(QStringLiteral("answerKey"));
@@ -132,7 +132,7 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
     key_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     key_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     key_->verticalHeader()->hide();
-    auto* keyLabel = new QLabel(labText("Answer &key:"), this);
+    auto* keyLabel = new QLabel(labText("&Answer key:"), this);
     keyLabel->setBuddy(key_);
 
     auto* saveKey = button("Save Ke&y…", "saveKey", this);
