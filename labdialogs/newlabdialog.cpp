@@ -72,7 +72,9 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_);
     seedRow->addWidget(newSeed);
-    form->addRow(labText("&Seed:"), seedRow);
+    auto* seedLabel = new QLabel(labText("&Seed:"), this);
+    seedLabel->setBuddy(seed_);
+    form->addRow(seedLabel, seedRow);
     connect(newSeed, &QPushButton::clicked, this, [this] { seed_->setText(randomSeed()); });
 
     auto* metals = new QGroupBox(labText("Work functions of the unknown metals (eV)"), this);
