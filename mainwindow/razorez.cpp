@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -159,6 +160,13 @@ void Tphotofrm::followUserInput()
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, control](int position) { guarded([control, position] { control->setValue(position); }); });
     }
+    // A step that leaves a bar's reading as it was is still said, so that a
+    // listener knows the key was taken; what changes it is said after the event.
+    for (QScrollBar* bar : {w.retardsb, w.coloursb})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar] {
+            steppedBar_ = bar;
+            QTimer::singleShot(0, this, [this] { sayReadingKept(); });
+        });
     w.metalused->onItemChosen = [this](int index) {
         guarded([this, index] { controls.metalused.setItemIndex(index); });
     };
@@ -315,9 +323,13 @@ void Tphotofrm::tellScreenReader()
     const QString picture = pictureDescription();
     if (picture != widgets.tube->accessibleDescription())
         widgets.tube->setAccessibleDescription(picture);
-    // A focused bar's new reading is said: its change of position is not.
+    // A focused bar's new reading is said, and so is the one a step leaves
+    // as it was: its change of position is not.
     const auto read = [this](QScrollBar* bar, const QString& reading) {
-        if (reading == bar->accessibleDescription())
+        const bool stepped = bar == steppedBar_;
+        if (stepped)
+            steppedBar_ = nullptr;
+        if (reading == bar->accessibleDescription() && !stepped)
             return;
         bar->setAccessibleDescription(reading);
         if (bar->hasFocus())
@@ -326,6 +338,15 @@ void Tphotofrm::tellScreenReader()
     read(widgets.retardsb, spokenVoltage(controls.retardsb.value(), locale()));
     read(widgets.coloursb, spokenColour(controls, state, locale()));
     spokenChanges_->follow(shownExperiment(controls, state));
+}
+
+// A step that moved nothing, or moved the position but not what the
+// window shows, has been through no event that told the screen reader.
+void Tphotofrm::sayReadingKept()
+{
+    QScrollBar* bar = std::exchange(steppedBar_, nullptr);
+    if (bar && QAccessible::isActive() && bar->hasFocus() && !closed_)
+        announcer_->announce(bar->accessibleDescription());
 }
 
 void Tphotofrm::resizeEvent(QResizeEvent* event)

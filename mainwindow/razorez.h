@@ -182,6 +182,7 @@ private:
     void followActivation();
     void afterEvent();
     void tellScreenReader();
+    void sayReadingKept();
     void setOuterSize(int width, int height);
     void moveOuter(int left, int top);
     QMargins frameMargins() const;
@@ -201,6 +202,7 @@ private:
     std::unique_ptr<NotebookWindow> notebookWindow_;
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
+    QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
     QString lastStudent_; // the name given for the last lab, offered for the next
 };
 

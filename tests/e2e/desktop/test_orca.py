@@ -156,7 +156,10 @@ def heard_lab():
         orca.press("End", "^379 nm", absent=["^1279$"])
         orca.press("Home", "^671 nm")
         orca.press("End", "^379 nm")
-        steps += 8
+        # A step that leaves the reading as it was is still said.
+        orca.press("Left", "^379 nm")
+        orca.press("End", "^379 nm")
+        steps += 10
 
         # The light on, and the current once electrons reach the collector.
         orca.press("o", "^Light on")
