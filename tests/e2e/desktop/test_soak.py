@@ -203,14 +203,17 @@ class Soak:
         return wait_until(what, lambda: self.pump() or probe(), timeout=timeout)
 
     def forbidden_areas(self):
-        """Where a click would end the program or throw rows away: the exit
-        button, File > Exit where its menu opens, Delete Rows and Clear…."""
+        """Where a click would end the program, throw rows away or write a
+        file outside the test's folders: the exit button, File > Exit, New
+        Lab… and Open Lab… where the menu opens, Delete Rows and Clear…."""
         areas = []
         for top in (self.top("Lumetra"), self.top("Notebook - ")):
             for node in self.nodes(top):
                 if name(node) in ("Exit", "Delete Rows", "Clear…") and role(node) == "push button":
                     areas.append(extents(node))
         areas.append(extents(self.open_file_menu()))
+        areas += [extents(node) for node in self.nodes(self.top("Lumetra")) if role(node) == "menu item"
+                  and name(node) in ("New Lab…", "Open Lab…") and showing(node)]
         self.keys("Escape")
         return [(x - 3, y - 3, w + 6, h + 6) for x, y, w, h in areas]
 
