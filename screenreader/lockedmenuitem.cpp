@@ -31,10 +31,13 @@ public:
     QObject* object() const override { return action_; }
     QWindow* window() const override
     {
-        const QMenu* menu = menuOf(action_);
+        const QMenu* menu = action_ ? menuOf(action_) : nullptr;
         return menu ? menu->window()->windowHandle() : nullptr;
     }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menuOf(action_)); }
+    QAccessibleInterface* parent() const override
+    {
+        return action_ ? QAccessible::queryAccessibleInterface(menuOf(action_)) : nullptr;
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -43,6 +46,8 @@ public:
     void setText(QAccessible::Text, const QString&) override { }
     QString text(QAccessible::Text t) const override
     {
+        if (!action_)
+            return {};
         if (t == QAccessible::Name)
             return QString(action_->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(
                 u'\x01', u'&');
@@ -52,7 +57,7 @@ public:
     }
     QRect rect() const override
     {
-        const QMenu* menu = menuOf(action_);
+        const QMenu* menu = action_ ? menuOf(action_) : nullptr;
         if (!menu)
             return {};
         const QRect inMenu = menu->actionGeometry(action_);
@@ -62,6 +67,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
+        if (!action_)
+            return state;
         state.disabled = !action_->isEnabled();
         state.invisible = !action_->isVisible();
         state.checkable = action_->isCheckable();
