@@ -335,18 +335,17 @@ void ScenarioRunner::tick(int count)
     }
 }
 
-// A lab as File > Open Lab opens it once the name dialog is answered with
-// the `student` name. A file named relative to nothing that exists here is
-// looked for beside the script.
+// A lab as File > Open Lab opens it: the file is read, then the name
+// dialog is answered with the `student` name, or cancelled before any
+// `student`. A file named relative to nothing that exists here is looked
+// for beside the script.
 void ScenarioRunner::openLab(const QString& file)
 {
-    if (!student_)
-        return refuse(QStringLiteral("lab needs a student's name first: student NAME"));
     QString path = file;
     if (QFileInfo(path).isRelative() && !QFileInfo::exists(path) && !scriptFolder_.isEmpty())
         path = QDir(scriptFolder_).filePath(file);
-    const QString name = *student_;
-    window().guarded([&] { window().openLabFile(path, [name](const QString&) { return std::optional<QString>(name); }); });
+    const std::optional<QString> name = student_;
+    window().guarded([&] { window().openLabFile(path, [name](const QString&) { return name; }); });
 }
 
 void ScenarioRunner::pixel(const QString& image, int x, int y)
