@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "lab/lablocks.h"
 #include "lab/labtext.h"
+#include "lab/workfunctions.h"
 #include "labdialogs/labinstructions.h"
 #include "labdialogs/newlabdialog.h"
 #include "notebookwindow/notebookwindow.h"
@@ -71,7 +72,13 @@ void Tphotofrm::labChanged()
     widgets.unknownrb->setAccessibleDescription(keepReason);
     showLabOnNotebook();
     if (labOpenedOrClosed)
-        labOpenedOrClosed();
+        return labOpenedOrClosed();
+    const QString shown = lab() ? labanswers::notebookFileName(lab()->lab, lab()->student) : QString();
+    if (shown == shownNotebook_)
+        return;
+    notebooksAside_[shownNotebook_] = notebook.rows();
+    notebook.replace(notebooksAside_.take(shown));
+    shownNotebook_ = shown;
 }
 
 void Tphotofrm::showLabOnNotebook()

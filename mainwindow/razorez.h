@@ -128,7 +128,9 @@ public:
     // a file that is no lab is reported and nothing changes.
     void openLabFile(const QString& path, const std::function<std::optional<QString>(const QString& title)>& askName);
     // Told whenever a lab is opened or closed, after the window shows it:
-    // the program keeps the notebook in the lab's own file meanwhile.
+    // the program keeps the notebook in the lab's own file meanwhile. Without
+    // it (the scenario runner, the tests) each lab's rows are kept aside in
+    // memory, as its file would keep them.
     std::function<void()> labOpenedOrClosed;
 
     // The notebook's window, once it has been opened.
@@ -204,6 +206,8 @@ private:
     SpokenChanges* spokenChanges_ = nullptr;
     QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
     QString lastStudent_; // the name given for the last lab, offered for the next
+    QString shownNotebook_; // the notebook file's name the rows belong to: empty for the student's own
+    QHash<QString, std::vector<Measurement>> notebooksAside_;
 };
 
 // A button whose access key the menu bar owns keeps the underline in its
