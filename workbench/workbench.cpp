@@ -144,6 +144,7 @@ void Workbench::closeLab()
     controls.unknownrb.setChecked(false);
     lablocks::release(controls);
     resetControls(controls);
+    controls.metalused.setItemIndex(0);
     controls.CloseLab1.setEnabled(false);
     controls.LabInstructions1.hide();
     labChanged();

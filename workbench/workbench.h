@@ -76,7 +76,7 @@ public:
     struct OpenLab
     {
         Lab lab;
-        QString student;                   // as the student gave it
+        QString student;                     // as the student gave it
         std::array<double, 3> workFunctions; // of unknown metals 1 to 3, eV
     };
     const std::optional<OpenLab>& lab() const { return lab_; }
