@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "core/texts.h"
+#include "energywindow/energysetting.h"
 #include "lab/lab.h"
 #include "lab/workfunctions.h"
 #include "labdialogs/studentname.h"
@@ -100,6 +101,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     Seams seams = desktopSeams(printer);
     seams.clicks = &clicks;
     seams.rememberSound = rememberSound;
+    seams.rememberEnergyDiagram = rememberEnergyDiagram;
     seams.askStudentName = askStudentName;
     Tphotofrm photofrm(seams);
     if (soundRemembered())
@@ -134,6 +136,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     photofrm.show();
     if (photofrm.seams().placesWindows)
         photofrm.activateWindow();
+    if (energyDiagramRemembered())
+        photofrm.showEnergyDiagramBeside();
     if (!labFile.isEmpty())
         QTimer::singleShot(0, &photofrm, [&photofrm, labFile] {
             photofrm.guarded([&photofrm, &labFile] {

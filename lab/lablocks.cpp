@@ -4,11 +4,6 @@
 
 namespace lablocks {
 
-MenuItem* energyDiagramItem(Controls& controls)
-{
-    return dynamic_cast<MenuItem*>(controls.find(QStringLiteral("EnergyDiagram1")));
-}
-
 std::vector<MenuItem*> lockedItems(Controls& controls, const Lab& lab)
 {
     std::vector<MenuItem*> items;
@@ -18,8 +13,8 @@ std::vector<MenuItem*> lockedItems(Controls& controls, const Lab& lab)
         items.push_back(&controls.ShowEnergyev1);
     if (lab.hides(Lab::Photoelectrons))
         items.push_back(&controls.ShowPhoto);
-    if (MenuItem* diagram = energyDiagramItem(controls); diagram && lab.hides(Lab::EnergyDiagram))
-        items.push_back(diagram);
+    if (lab.hides(Lab::EnergyDiagram))
+        items.push_back(&controls.EnergyDiagram1);
     return items;
 }
 
@@ -29,11 +24,9 @@ void lock(Controls& controls, const Lab& lab)
         controls.flb.hide();
     if (lab.hides(Lab::Energy))
         controls.elb.hide();
+    // The energy diagram's window follows its check mark; the student's
+    // remembered choice is left as it was.
     for (MenuItem* item : lockedItems(controls, lab)) {
-        // The diagram's own handler closes what it shows.
-        if (item->isChecked() && item != &controls.ShowFrequency1 && item != &controls.ShowEnergyev1
-            && item != &controls.ShowPhoto)
-            item->invoke();
         item->setChecked(false);
         item->setEnabled(false);
     }
@@ -52,8 +45,7 @@ void release(Controls& controls)
     controls.wlb.show();
     controls.flb.show();
     controls.elb.show();
-    if (MenuItem* diagram = energyDiagramItem(controls))
-        diagram->setEnabled(true);
+    controls.EnergyDiagram1.setEnabled(true);
 }
 
 } // namespace lablocks

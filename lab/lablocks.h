@@ -12,9 +12,6 @@ class MenuItem;
 // reach where the lab keeps it on.
 namespace lablocks {
 
-// The energy diagram's item, where the window has one.
-MenuItem* energyDiagramItem(Controls& controls);
-
 // The menu items a lab keeps out of use.
 std::vector<MenuItem*> lockedItems(Controls& controls, const Lab& lab);
 

@@ -28,6 +28,7 @@ struct Seams
     CanvasObserver* drawingObserver = nullptr;
     ClickSound* clicks = nullptr;               // none: silent
     std::function<void(bool on)> rememberSound; // none: the choice is not kept
+    std::function<void(bool on)> rememberEnergyDiagram; // likewise
     // File > Open Lab's file dialog (none or empty: nothing chosen), and the
     // student's name for the lab of a title (none: cancelled).
     std::function<QString(QWidget* parent)> chooseLabFile;

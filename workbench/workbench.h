@@ -72,6 +72,9 @@ public:
     virtual void Sound1Click() { controls.Sound1.setChecked(!controls.Sound1.isChecked()); }
     virtual void heardTick(int /*arrivals*/) { }
 
+    // Options > Show Energy Diagram: a check mark that the window follows.
+    virtual void EnergyDiagram1Click() { controls.EnergyDiagram1.setChecked(!controls.EnergyDiagram1.isChecked()); }
+
     // The teacher's lab open for a student, if any.
     struct OpenLab
     {
