@@ -121,7 +121,12 @@ int lineAt(const QByteArray& bytes, int offset)
 QByteArray jsonText(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    QByteArray quoted = array.mid(1, array.size() - 2);
+    // Qt's reader drops a byte-order mark that opens a string as it stands;
+    // escaped, it is kept.
+    if (quoted.startsWith("\"\xEF\xBB\xBF"))
+        quoted.replace(1, 3, "\\ufeff");
+    return quoted;
 }
 
 QByteArray jsonNumber(double value)

@@ -69,6 +69,10 @@ TEST(LabFile, ReadsTheExampleAndWritesItBack)
     EXPECT_FALSE(minimal.lab.keepUnknownMetals);
     EXPECT_EQ(minimal.lab.hide, 0u);
     EXPECT_EQ(labfile::read(labfile::write(minimal.lab)).lab, minimal.lab);
+    // Qt's reader drops a byte-order mark that opens a string unless it is escaped.
+    Lab marked = minimal.lab;
+    marked.title = QStringLiteral("\uFEFF9");
+    EXPECT_EQ(labfile::read(labfile::write(marked)).lab, marked);
 }
 
 TEST(LabFile, RefusesWithTheFieldAtFault)
