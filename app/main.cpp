@@ -32,8 +32,8 @@ int answerCommandLine(int argc, char* argv[], QString& labFile)
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption answers(QStringLiteral("answers"),
-                                     QStringLiteral("Prints the answer key of the lab for each name, one line a name."));
+    const QCommandLineOption answers(
+        QStringLiteral("answers"), QStringLiteral("Prints the answer key of the lab for each name, one line a name."));
     parser.addOption(answers);
     parser.addPositionalArgument(QStringLiteral("lab"), QStringLiteral("A teacher's lab (.lumetralab) to open."),
                                  QStringLiteral("[lab]"));
@@ -59,8 +59,8 @@ int answerCommandLine(int argc, char* argv[], QString& labFile)
         return printAnswers(positional.constFirst(), positional.mid(1));
     }
     if (!parsed || positional.size() > 1) {
-        const QString problem =
-            parsed ? QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1)) : parser.errorText();
+        const QString problem = parsed ? QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1))
+                                       : parser.errorText();
         std::fprintf(stderr, "lumetra: %s\nTry 'lumetra --help'.\n", qPrintable(problem));
         return 2;
     }

@@ -117,18 +117,17 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
         notebookFile.reset(); // the last file keeps its rows
         photofrm.notebook.replace({});
         notebookFile = std::make_unique<NotebookStore>(photofrm.notebook, path, [&photofrm](const QString& message) {
-            QTimer::singleShot(0, &photofrm,
-                               [&photofrm, message] { photofrm.seams().showError(texts::applicationTitle(), message); });
+            QTimer::singleShot(
+                0, &photofrm, [&photofrm, message] { photofrm.seams().showError(texts::applicationTitle(), message); });
         });
         notebookFile->load();
     };
     keepNotebookIn(NotebookStore::standardPath());
     photofrm.labOpenedOrClosed = [&photofrm, &notebookFile, keepNotebookIn] {
         const QString own = NotebookStore::standardPath();
-        const QString path = photofrm.lab()
-            ? QFileInfo(own).absolutePath() + QStringLiteral("/labs/")
+        const QString path = photofrm.lab() ? QFileInfo(own).absolutePath() + QStringLiteral("/labs/")
                 + labanswers::notebookFileName(photofrm.lab()->lab, photofrm.lab()->student)
-            : own;
+                                            : own;
         if (path != notebookFile->path())
             keepNotebookIn(path);
     };
@@ -141,9 +140,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     if (!labFile.isEmpty())
         QTimer::singleShot(0, &photofrm, [&photofrm, labFile] {
             photofrm.guarded([&photofrm, &labFile] {
-                photofrm.openLabFile(labFile, [&photofrm](const QString& title) {
-                    return askStudentName(&photofrm, title, QString());
-                });
+                photofrm.openLabFile(
+                    labFile, [&photofrm](const QString& title) { return askStudentName(&photofrm, title, QString()); });
             });
         });
     if (started)

@@ -32,8 +32,7 @@ QString readText(const QJsonObject& object, const char* field, bool required, bo
     if (value.isUndefined())
         return required ? missing(field) : QString();
     if (!value.isString() || (nonEmpty && value.toString().isEmpty()))
-        return mustBe(QLatin1String(field),
-                      nonEmpty ? labText("a text that is not empty") : labText("a text"));
+        return mustBe(QLatin1String(field), nonEmpty ? labText("a text that is not empty") : labText("a text"));
     into = value.toString();
     return {};
 }
@@ -64,8 +63,7 @@ QString readRanges(const QJsonValue& value, std::array<Lab::Range, 3>& into)
 
 QString readHidden(const QJsonValue& value, unsigned& into)
 {
-    const QString kind =
-        labText("a list of words from frequency, energy, photoelectrons, energyDiagram and fit");
+    const QString kind = labText("a list of words from frequency, energy, photoelectrons, energyDiagram and fit");
     if (!value.isArray())
         return mustBe(QStringLiteral("hide"), kind);
     for (const QJsonValue& word : value.toArray()) {
@@ -80,8 +78,8 @@ QString readHidden(const QJsonValue& value, unsigned& into)
 
 QString readObject(const QJsonObject& object, Lab& lab)
 {
-    static const QStringList fields = {QStringLiteral("lumetraLab"),   QStringLiteral("title"),
-                                       QStringLiteral("instructions"), QStringLiteral("seed"),
+    static const QStringList fields = {QStringLiteral("lumetraLab"),    QStringLiteral("title"),
+                                       QStringLiteral("instructions"),  QStringLiteral("seed"),
                                        QStringLiteral("unknownMetals"), QStringLiteral("keepUnknownMetals"),
                                        QStringLiteral("hide")};
     const QJsonValue version = object.value(QLatin1String("lumetraLab"));

@@ -37,8 +37,8 @@ void lock(Controls& controls, const Lab& lab)
 void release(Controls& controls)
 {
     controls.unknownrb.setEnabled(true);
-    for (MenuItem* item : {&controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1,
-                           &controls.ShowPhoto}) {
+    for (MenuItem* item :
+         {&controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto}) {
         item->setChecked(true);
         item->setEnabled(true);
     }

@@ -12,8 +12,7 @@ QString normalisedName(const QString& name)
 
 double workFunction(const QString& seed, const QString& name, int metal, Lab::Range range)
 {
-    const QByteArray message =
-        (seed + u'\n' + normalisedName(name) + u'\n' + QString::number(metal)).toUtf8();
+    const QByteArray message = (seed + u'\n' + normalisedName(name) + u'\n' + QString::number(metal)).toUtf8();
     const QByteArray digest = QCryptographicHash::hash(message, QCryptographicHash::Sha256);
     std::uint64_t first = 0;
     for (int i = 0; i < 8; ++i)

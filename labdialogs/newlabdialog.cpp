@@ -40,11 +40,10 @@ QPushButton* button(const char* caption, const char* name, QWidget* parent)
 
 QString hiddenCaption(std::size_t i)
 {
-    static const char* const captions[] = {QT_TRANSLATE_NOOP("Lab", "&Frequency"),
-                                           QT_TRANSLATE_NOOP("Lab", "&Photon energy"),
-                                           QT_TRANSLATE_NOOP("Lab", "P&hotoelectrons"),
-                                           QT_TRANSLATE_NOOP("Lab", "Energy &diagram"),
-                                           QT_TRANSLATE_NOOP("Lab", "The notebook's f&it")};
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Lab", "&Frequency"), QT_TRANSLATE_NOOP("Lab", "&Photon energy"),
+        QT_TRANSLATE_NOOP("Lab", "P&hotoelectrons"), QT_TRANSLATE_NOOP("Lab", "Energy &diagram"),
+        QT_TRANSLATE_NOOP("Lab", "The notebook's f&it")};
     return labText(captions[i]);
 }
 
@@ -84,8 +83,8 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
     const double defaults[] = {1.2, 2.4, 1.6, 2.8, 2.0, 3.2};
     for (int i = 0; i < 6; ++i) {
         auto* box = new QDoubleSpinBox(metals);
-        box->setObjectName(QStringLiteral("metal%1%2").arg(i / 2 + 1).arg(i % 2 ? QStringLiteral("high")
-                                                                                : QStringLiteral("low")));
+        box->setObjectName(
+            QStringLiteral("metal%1%2").arg(i / 2 + 1).arg(i % 2 ? QStringLiteral("high") : QStringLiteral("low")));
         box->setRange(0, 10);
         box->setDecimals(2);
         box->setSingleStep(0.05);
@@ -129,8 +128,8 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
     key_ = new QTableWidget(0, 4, this);
     key_->setObjectName(QStringLiteral("answerKey"));
     key_->setAccessibleName(labText("Answer key"));
-    key_->setHorizontalHeaderLabels({labText("Name"), labText("Metal 1 (eV)"), labText("Metal 2 (eV)"),
-                                     labText("Metal 3 (eV)")});
+    key_->setHorizontalHeaderLabels(
+        {labText("Name"), labText("Metal 1 (eV)"), labText("Metal 2 (eV)"), labText("Metal 3 (eV)")});
     key_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     key_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     key_->verticalHeader()->hide();
@@ -175,8 +174,8 @@ NewLabDialog::NewLabDialog(QWidget* parent, ShowError showError)
 
 QString NewLabDialog::randomSeed()
 {
-    static const char* const words[] = {"kestrel", "heron", "swift", "plover", "avocet", "curlew", "merlin", "osprey",
-                                        "puffin", "siskin", "tern", "wren", "linnet", "dunlin", "egret", "shrike"};
+    static const char* const words[] = {"kestrel", "heron",  "swift", "plover", "avocet", "curlew", "merlin", "osprey",
+                                        "puffin",  "siskin", "tern",  "wren",   "linnet", "dunlin", "egret",  "shrike"};
     QRandomGenerator* random = QRandomGenerator::global();
     return QStringLiteral("%1-%2").arg(QLatin1String(words[random->bounded(16)])).arg(random->bounded(1000, 10000));
 }
@@ -253,9 +252,9 @@ void NewLabDialog::saveLab()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = title_->text().simplified();
     name.replace(u'/', u'-');
-    const QString path = QFileDialog::getSaveFileName(
-        this, labText("Save the Lab As"), QDir(folder).filePath(name + QStringLiteral(".lumetralab")),
-        labText("Lumetra labs (*.lumetralab)"));
+    const QString path = QFileDialog::getSaveFileName(this, labText("Save the Lab As"),
+                                                      QDir(folder).filePath(name + QStringLiteral(".lumetralab")),
+                                                      labText("Lumetra labs (*.lumetralab)"));
     if (!path.isEmpty() && saveLabTo(path))
         accept();
 }

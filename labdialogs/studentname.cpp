@@ -20,8 +20,8 @@ std::optional<QString> askStudentName(QWidget* parent, const QString& labTitle, 
     name->setObjectName(QStringLiteral("studentNameEdit"));
     label->setBuddy(name);
     name->setAccessibleName(labText("Your name"));
-    auto* explanation = new QLabel(labText("Your unknown metals are drawn from your name: type it as your teacher has it."),
-                                   &dialog);
+    auto* explanation = new QLabel(
+        labText("Your unknown metals are drawn from your name: type it as your teacher has it."), &dialog);
     explanation->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(explanation);

@@ -236,9 +236,9 @@ void Tphotofrm::followUserInput()
 
     for (MenuItem* control :
          {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.NewLab1, &controls.OpenLab1,
-          &controls.CloseLab1, &controls.Exit1, &controls.LabInstructions1, &controls.About1,
-          &controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto,
-          &controls.Sound1, &controls.EnergyDiagram1, &controls.ShowNotebook1, &controls.Record1}) {
+          &controls.CloseLab1, &controls.Exit1, &controls.LabInstructions1, &controls.About1, &controls.ShowWavelength1,
+          &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto, &controls.Sound1,
+          &controls.EnergyDiagram1, &controls.ShowNotebook1, &controls.Record1}) {
         auto* action = qobject_cast<QAction*>(widgetOf(*control));
         connect(action, &QAction::triggered, this, [this, control, action] {
             // A check mark changes only where the handler sets it.

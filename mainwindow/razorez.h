@@ -218,8 +218,8 @@ private:
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
     QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
-    QString lastStudent_; // the name given for the last lab, offered for the next
-    QString shownNotebook_; // the notebook file's name the rows belong to: empty for the student's own
+    QString lastStudent_;             // the name given for the last lab, offered for the next
+    QString shownNotebook_;           // the notebook file's name the rows belong to: empty for the student's own
     QHash<QString, std::vector<Measurement>> notebooksAside_;
 };
 

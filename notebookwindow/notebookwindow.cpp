@@ -242,8 +242,7 @@ void NotebookWindow::saveAs()
         name.replace(u'/', u'-');
     }
     const QString path = QFileDialog::getSaveFileName(this, notebookText("Save the Notebook As"),
-                                                      QDir(folder).filePath(name),
-                                                      notebookText("CSV files (*.csv)"));
+                                                      QDir(folder).filePath(name), notebookText("CSV files (*.csv)"));
     if (!path.isEmpty())
         exportTo(path);
 }
@@ -324,7 +323,9 @@ void NotebookWindow::edited()
     }
     QString text = resultsText(results, QLocale());
     if (hideFit_)
-        text += u'\n' + notebookText("This lab keeps the fit hidden: work out Planck's constant and the work functions yourself.");
+        text += u'\n'
+            + notebookText(
+                    "This lab keeps the fit hidden: work out Planck's constant and the work functions yourself.");
     results_->setPlainText(text);
     charts_->show(graphs);
     followState();

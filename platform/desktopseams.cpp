@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 Seams desktopSeams(PrinterPort& printer)
 {

@@ -49,8 +49,10 @@ public:
         if (!action_)
             return {};
         if (t == QAccessible::Name)
-            return QString(action_->text()).replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(
-                u'\x01', u'&');
+            return QString(action_->text())
+                .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                .remove(u'&')
+                .replace(u'\x01', u'&');
         if (t == QAccessible::Description)
             return action_->property(reasonProperty).toString();
         return {};

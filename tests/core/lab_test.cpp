@@ -37,7 +37,8 @@ TEST(LabWorkFunctions, AgreeWithTheDerivation)
     Lab lab;
     lab.seed = QStringLiteral("kestrel-7391");
     lab.unknownMetals = example;
-    EXPECT_EQ(labanswers::answerLine(lab, QStringLiteral("  Ana Silva")), QStringLiteral("  Ana Silva: 2.34 2.00 2.16"));
+    EXPECT_EQ(labanswers::answerLine(lab, QStringLiteral("  Ana Silva")),
+              QStringLiteral("  Ana Silva: 2.34 2.00 2.16"));
     EXPECT_EQ(labanswers::answerKeyCsv(lab, {QStringLiteral("Ana Silva"), QStringLiteral("Silva, \"Ana\"")}),
               QByteArray("name,metal_1_eV,metal_2_eV,metal_3_eV\r\nAna Silva,2.34,2.00,2.16\r\n"
                          "\"Silva, \"\"Ana\"\"\",1.85,2.00,2.33\r\n"));
@@ -62,9 +63,10 @@ TEST(LabFile, ReadsTheExampleAndWritesItBack)
     EXPECT_TRUE(read.lab.keepUnknownMetals);
     EXPECT_EQ(read.lab.hide, 31u);
     QByteArray written = labfile::write(read.lab);
-    EXPECT_EQ(written.replace("[2, 2]", "[2.0, 2.0]").replace("[1.5, 2.5]]", "[1.5, 2.5]]"), QByteArray(exampleLab) + '\n');
-    const labfile::Read minimal =
-        labfile::read(R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[0,10],[0,0],[10,10]]})");
+    EXPECT_EQ(written.replace("[2, 2]", "[2.0, 2.0]").replace("[1.5, 2.5]]", "[1.5, 2.5]]"),
+              QByteArray(exampleLab) + '\n');
+    const labfile::Read minimal = labfile::read(
+        R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[0,10],[0,0],[10,10]]})");
     ASSERT_TRUE(minimal.ok());
     EXPECT_FALSE(minimal.lab.keepUnknownMetals);
     EXPECT_EQ(minimal.lab.hide, 0u);
@@ -91,17 +93,26 @@ TEST(LabFile, RefusesWithTheFieldAtFault)
         {"{\"lumetraLab\":\"1\"," + good + "}", "\"lumetraLab\" must be the number 1"},
         {"{\"lumetraLab\":1," + good + ",\"colour\":3}", "\"colour\" is not known"},
         {R"({"lumetraLab":1,"seed":"s","unknownMetals":[[1,2],[1,2],[1,2]]})", "no field \"title\""},
-        {R"({"lumetraLab":1,"title":"","seed":"s","unknownMetals":[[1,2],[1,2],[1,2]]})", "\"title\" must be a text that is not empty"},
-        {R"({"lumetraLab":1,"title":"T","instructions":3,"seed":"s","unknownMetals":[[1,2],[1,2],[1,2]]})", "\"instructions\" must be a text"},
+        {R"({"lumetraLab":1,"title":"","seed":"s","unknownMetals":[[1,2],[1,2],[1,2]]})",
+         "\"title\" must be a text that is not empty"},
+        {R"({"lumetraLab":1,"title":"T","instructions":3,"seed":"s","unknownMetals":[[1,2],[1,2],[1,2]]})",
+         "\"instructions\" must be a text"},
         {R"({"lumetraLab":1,"title":"T","seed":"","unknownMetals":[[1,2],[1,2],[1,2]]})", "\"seed\" must be"},
         {R"({"lumetraLab":1,"title":"T","seed":"s"})", "no field \"unknownMetals\""},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2]]})", "\"unknownMetals\" must be three pairs"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,"2"],[1,2]]})", "\"unknownMetals\" must be three pairs"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2],[1,2,3]]})", "\"unknownMetals\" must be three pairs"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[-0.1,2],[1,2]]})", "unknown metal 2 a range outside 0 to 10 eV: -0.1 to 2"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2],[1,10.5]]})", "unknown metal 3 a range outside 0 to 10 eV"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[2.5,2],[1,2],[1,2]]})", "unknown metal 1 an upper end below the lower: 2.5 to 2"},
-        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,1e999],[1,2],[1,2]]})", "line 1 is not valid JSON"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2]]})",
+         "\"unknownMetals\" must be three pairs"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,"2"],[1,2]]})",
+         "\"unknownMetals\" must be three pairs"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2],[1,2,3]]})",
+         "\"unknownMetals\" must be three pairs"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[-0.1,2],[1,2]]})",
+         "unknown metal 2 a range outside 0 to 10 eV: -0.1 to 2"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,2],[1,2],[1,10.5]]})",
+         "unknown metal 3 a range outside 0 to 10 eV"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[2.5,2],[1,2],[1,2]]})",
+         "unknown metal 1 an upper end below the lower: 2.5 to 2"},
+        {R"({"lumetraLab":1,"title":"T","seed":"s","unknownMetals":[[1,1e999],[1,2],[1,2]]})",
+         "line 1 is not valid JSON"},
         {"{\"lumetraLab\":1," + good + ",\"keepUnknownMetals\":1}", "\"keepUnknownMetals\" must be true or false"},
         {"{\"lumetraLab\":1," + good + ",\"hide\":[\"wavelength\"]}", "\"hide\" must be a list of words"},
         {"{\"lumetraLab\":1," + good + ",\"hide\":\"fit\"}", "\"hide\" must be a list of words"},

@@ -29,8 +29,8 @@ TEST(NewLab, AnswerKeyAndFilesAgreeWithTheDerivation)
 {
     QStringList errors;
     NewLabDialog dialog(nullptr, [&errors](const QString& message) { errors << message; });
-    dialog.findChild<QPlainTextEdit*>(QStringLiteral("classList"))->setPlainText(
-        QStringLiteral("Ana Silva\n\n  Ben Okafor  \nSilva, \"Ana\"\n"));
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("classList"))
+        ->setPlainText(QStringLiteral("Ana Silva\n\n  Ben Okafor  \nSilva, \"Ana\"\n"));
     const Lab lab = dialog.lab();
     ASSERT_EQ(dialog.classList(), (QStringList{"Ana Silva", "Ben Okafor", "Silva, \"Ana\""}));
     ASSERT_EQ(dialog.answerKey()->rowCount(), 3);
