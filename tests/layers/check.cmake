@@ -32,7 +32,7 @@ set(allowed_workbench core render ${subsystems} notebook lab workbench)
 # The platform's seams, the screen reader's words and the sound serve every window.
 set(allowed_platform core platform)
 set(allowed_screenreader core ${subsystems} notebook lab screenreader)
-set(allowed_sound core sound)
+set(allowed_sound core platform sound)
 # The notebook's window shows the notebook; the main window opens it.
 set(allowed_notebookwindow core notebook platform screenreader notebookwindow)
 # The energy diagram's window draws the model, in the light's colour, with the notebook's measurement.
