@@ -1,13 +1,13 @@
 #include "program.h"
 
-#include "aboutbox.h"
-#include "clickplayer.h"
 #include "core/texts.h"
-#include "fonts.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
-#include "qtprinter.h"
-#include "razorez.h"
-#include "soundsetting.h"
+#include "platform/fonts.h"
+#include "platform/qtprinter.h"
+#include "sound/clickplayer.h"
+#include "sound/soundsetting.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,7 +92,10 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
 
     QtPrinter printer;
     ClickPlayer clicks;
-    Tphotofrm photofrm(desktopSeams(printer, clicks));
+    Seams seams = desktopSeams(printer);
+    seams.clicks = &clicks;
+    seams.rememberSound = rememberSound;
+    Tphotofrm photofrm(seams);
     if (soundRemembered())
         photofrm.controls.Sound1.invoke();
     Taboutboxp aboutboxp(&photofrm);
@@ -100,9 +103,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     // The notebook's file is read before the window shows; a problem with it
     // is told once the window is there, and the program goes on.
     NotebookStore notebookFile(photofrm.notebook, NotebookStore::standardPath(), [&photofrm](const QString& message) {
-        QTimer::singleShot(0, &photofrm, [&photofrm, message] {
-            photofrm.seams().showError(texts::applicationTitle(), message);
-        });
+        QTimer::singleShot(0, &photofrm,
+                           [&photofrm, message] { photofrm.seams().showError(texts::applicationTitle(), message); });
     });
     notebookFile.load();
 

@@ -17,9 +17,9 @@
 //           bench/measure-click-latency
 //   off     the light left off
 
-#include "app/imagecontrol.h"
 #include "app/program.h"
-#include "app/razorez.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/razorez.h"
 #include "probe_report.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // lumetra-bench: runs the benchmarks, then prints each median beside its
 // target and the floor measured in the same run.
 
-#include "app/fonts.h"
-#include "app/razorez.h"
 #include "benchwindow.h"
+#include "mainwindow/razorez.h"
+#include "platform/fonts.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 

@@ -1,8 +1,8 @@
 // What one animation tick and one colour change cost, beside the floor that
 // no tick can go below: clearing the picture and laying the beam over it.
 
-#include "app/razorez.h"
 #include "benchwindow.h"
+#include "mainwindow/razorez.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

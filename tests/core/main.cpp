@@ -1,7 +1,7 @@
 // The core tests' entry point: a plain off-screen GUI application, for the
 // fonts of the texts drawn on the pictures, with the program's fonts.
 
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 # Checks the layering of the product code (see DESIGN.md) from its
 # #include lines:
 #   - each folder includes only the folders its layer may use: core nothing
-#     else, render the core, a subsystem the core and render, app anything;
-#   - nothing outside the window layer (app/, notebookwindow/, screenreader/) includes a
-#     Qt Widgets, Qt Print Support or Qt Multimedia header;
-#   - the notebook's window uses the core and the notebook, never app/;
+#     else, render the core, a subsystem the core and render, the workbench
+#     every subsystem, a window folder what is listed for it, app anything;
+#   - nothing outside the window layer includes a Qt Widgets, Qt Print
+#     Support or Qt Multimedia header;
+#   - windows share only the platform's seams, the screen reader and the
+#     sound: no companion window reaches the main window or app/;
 #   - no two folders include each other.
 #
 #   cmake -DSOURCE_DIR=... -DWIDGETS_HEADERS_DIR=... -P check.cmake
@@ -12,7 +14,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(subsystems model light zoom unknown output)
-set(folders core render ${subsystems} notebook screenreader notebookwindow app)
+set(window_folders platform screenreader sound notebookwindow mainwindow app)
+set(folders core render ${subsystems} notebook workbench ${window_folders})
 set(allowed_core core)
 set(allowed_render core render)
 foreach(subsystem ${subsystems})
@@ -20,10 +23,16 @@ foreach(subsystem ${subsystems})
 endforeach()
 # The notebook reads the controls and the state; it draws nothing.
 set(allowed_notebook core notebook)
+# The experiment without widgets binds every subsystem.
+set(allowed_workbench core render ${subsystems} notebook workbench)
+# The platform's seams, the screen reader's words and the sound serve every window.
+set(allowed_platform core platform)
+set(allowed_screenreader core ${subsystems} notebook screenreader)
+set(allowed_sound core sound)
 # The notebook's window shows the notebook; the main window opens it.
-set(allowed_notebookwindow core notebook screenreader notebookwindow)
-# What both windows tell a screen reader beyond their widgets.
-set(allowed_screenreader screenreader)
+set(allowed_notebookwindow core notebook platform screenreader notebookwindow)
+set(allowed_mainwindow core render ${subsystems} notebook workbench platform screenreader sound notebookwindow
+    mainwindow)
 set(allowed_app ${folders})
 
 file(GLOB widgets_headers RELATIVE ${WIDGETS_HEADERS_DIR} ${WIDGETS_HEADERS_DIR}/Q*)
@@ -52,7 +61,7 @@ foreach(folder ${folders})
             elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
                 set(header ${CMAKE_MATCH_1})
                 string(REGEX REPLACE "^.*/" "" name ${header})
-                if(NOT folder MATCHES "^(app|notebookwindow|screenreader)$"
+                if(NOT folder IN_LIST window_folders
                    AND (header MATCHES "^Qt(Widgets|PrintSupport|Multimedia)/" OR name IN_LIST widgets_headers
                         OR name MATCHES "^(QPrint|QAudio|QMediaDevices|QSoundEffect)"))
                     string(APPEND problems "${shown}: only the window layer may include the widget header <${header}>

@@ -1,8 +1,8 @@
 // What `get` knows: control properties, canvas state and shared variables.
 
-#include "app/imagecontrol.h"
-#include "app/radiogroup.h"
-#include "app/razorez.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/radiogroup.h"
+#include "mainwindow/razorez.h"
 #include "notebook/results.h"
 #include "output.h"
 #include "scenariorunner.h"

@@ -1,7 +1,7 @@
 // lumetra-scenario: drives the main window off-screen through a script of
 // user actions and timer ticks, and prints what it holds and draws.
 
-#include "app/fonts.h"
+#include "platform/fonts.h"
 #include "scenariorunner.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "scenariorunner.h"
 
-#include "app/aboutbox.h"
-#include "app/imagecontrol.h"
-#include "app/radiogroup.h"
-#include "app/razorez.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/radiogroup.h"
+#include "mainwindow/razorez.h"
 #include "output.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/workbench.h"
 #include "recordingprinter.h"
+#include "workbench/workbench.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "testwindow.h"
 
-#include "app/razorez.h"
+#include "mainwindow/razorez.h"
 
 Seams testSeams(PrinterPort& printer, ErrorSink showError)
 {

@@ -1,9 +1,9 @@
 // A screen reader announces every control a user can reach by the caption
 // or label that a sighted user reads.
 
-#include "app/imagecontrol.h"
-#include "app/picturedescription.h"
-#include "app/razorez.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/razorez.h"
+#include "screenreader/picturedescription.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 

@@ -2,8 +2,8 @@
 // texts they hold: every character drawable in the window's faces, and
 // every count in a plural form of its language.
 
-#include "app/fonts.h"
 #include "app/program.h"
+#include "platform/fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -144,8 +144,8 @@ TEST(Catalogues, CountsReadInTheirLanguagesPluralForm)
             for (int count = 0; count <= 200; ++count) {
                 const QString form = compiled.translate(message.context.toUtf8().constData(),
                                                         message.source.toUtf8().constData(), nullptr, count);
-                EXPECT_FALSE(form.isEmpty()) << catalogue.name.toStdString() << ", " << count << ": "
-                                             << message.source.toStdString();
+                EXPECT_FALSE(form.isEmpty())
+                    << catalogue.name.toStdString() << ", " << count << ": " << message.source.toStdString();
                 used << form;
             }
             EXPECT_EQ(used.size(), QSet<QString>(message.translations.begin(), message.translations.end()).size())

@@ -1,7 +1,7 @@
 // The unit tests' entry point: one off-screen application for the widget
 // tests, with the program's fonts.
 
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -2,25 +2,25 @@
 // window's Ctrl+R, deleting and undoing from the keyboard, and the focus
 // moving between the two without resetting the experiment.
 
-#include "app/aboutbox.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/razorez.h"
+#include "notebook/csv.h"
 #include "notebookwindow/notebookcharts.h"
 #include "notebookwindow/notebookwindow.h"
-#include "app/razorez.h"
-#include "notebook/csv.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // printer fails, the Qt printer's document handling on real PDF output, and
 // clipboard warnings turned into errors.
 
-#include "app/clipboard.h"
-#include "app/qtprinter.h"
-#include "app/razorez.h"
 #include "core/errors.h"
+#include "mainwindow/razorez.h"
 #include "output/copyprint.h"
+#include "platform/clipboard.h"
+#include "platform/qtprinter.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 

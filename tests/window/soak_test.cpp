@@ -3,8 +3,8 @@
 // window's invariants checked after every step. LUMETRA_SOAK_STEPS sets the
 // length (default 200000), LUMETRA_SOAK_SEED the seed.
 
-#include "app/radiogroup.h"
-#include "app/razorez.h"
+#include "mainwindow/radiogroup.h"
+#include "mainwindow/razorez.h"
 #include "render/canvas.h"
 #include "support/recordingprinter.h"
 

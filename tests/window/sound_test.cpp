@@ -1,8 +1,8 @@
 // Options > Sound: the check item, what it keeps across activation, and the
 // ticks that the window hands to the click player.
 
-#include "app/clicksound.h"
-#include "app/razorez.h"
+#include "mainwindow/razorez.h"
+#include "sound/clicksound.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 

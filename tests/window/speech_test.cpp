@@ -1,8 +1,8 @@
 // What a screen reader is told: the bars' readings as the window shows them,
 // and one phrase for each change in the experiment.
 
-#include "app/razorez.h"
-#include "app/spokenwords.h"
+#include "mainwindow/razorez.h"
+#include "screenreader/spokenwords.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 
@@ -16,9 +16,9 @@ TEST(Speech, EachChangeIsToldByOnePhraseAndTheLightSpeaksForTheCurrent)
         ShownExperiment before, after;
         const char* phrase;
     } cases[] = {
-        {off, on, "Light on"},           {on, flowing, "Current flowing"}, {flowing, on, "No current"},
-        {flowing, off, "Light off"},     {flowing, zoomed, "Zoomed in"},   {zoomed, on, "Zoomed out"},
-        {flowing, flowing, ""},          {off, flowing, "Light on"},
+        {off, on, "Light on"},       {on, flowing, "Current flowing"}, {flowing, on, "No current"},
+        {flowing, off, "Light off"}, {flowing, zoomed, "Zoomed in"},   {zoomed, on, "Zoomed out"},
+        {flowing, flowing, ""},      {off, flowing, "Light on"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(changeSpoken(c.before, c.after), QString::fromUtf8(c.phrase)) << c.phrase;

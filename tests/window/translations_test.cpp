@@ -2,15 +2,15 @@
 // and accessible name translated, fitting its control, with access keys
 // that do not clash.
 
-#include "app/imagecontrol.h"
+#include "app/program.h"
+#include "core/texts.h"
+#include "mainwindow/imagecontrol.h"
+#include "mainwindow/radiogroup.h"
+#include "mainwindow/razorez.h"
+#include "model/apparatus.h"
 #include "notebookwindow/notebookcharts.h"
 #include "notebookwindow/notebooktablemodel.h"
 #include "notebookwindow/notebookwindow.h"
-#include "app/program.h"
-#include "app/radiogroup.h"
-#include "app/razorez.h"
-#include "core/texts.h"
-#include "model/apparatus.h"
 #include "support/recordingprinter.h"
 #include "support/testwindow.h"
 
@@ -26,12 +26,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -65,9 +65,8 @@ QMap<QString, QString> captions(Tphotofrm& window)
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (!widget->accessibleName().isEmpty())
             texts[widget->objectName() + QStringLiteral(".accessibleName")] = widget->accessibleName();
-    for (QMenu* menu :
-         {window.widgets.Edit1, window.widgets.Options1, window.widgets.Notebook1, window.widgets.Help1,
-          window.widgets.PopupMenu1}) {
+    for (QMenu* menu : {window.widgets.Edit1, window.widgets.Options1, window.widgets.Notebook1, window.widgets.Help1,
+                        window.widgets.PopupMenu1}) {
         texts[menu->menuAction()->objectName()] = menu->title();
         for (QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -86,11 +85,11 @@ QMap<QString, QString> captions(Tphotofrm& window)
         if (label->buddy())
             texts[QStringLiteral("notebook.") + label->buddy()->objectName()] = label->text();
     for (int column = 0; column < NotebookTableModel::ColumnCount; ++column)
-        texts[QStringLiteral("notebook.column%1").arg(column)] =
-            notebook.table()->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        texts[QStringLiteral("notebook.column%1").arg(column)]
+            = notebook.table()->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     for (const QWidget* widget : {static_cast<QWidget*>(notebook.table()), static_cast<QWidget*>(notebook.results())})
-        texts[QStringLiteral("notebook.") + widget->objectName() + QStringLiteral(".accessibleName")] =
-            widget->accessibleName();
+        texts[QStringLiteral("notebook.") + widget->objectName() + QStringLiteral(".accessibleName")]
+            = widget->accessibleName();
     window.photonbtClick();
     window.ZoombtClick();
     texts[QStringLiteral("photonbt.on")] = window.widgets.photonbt->text();
@@ -236,9 +235,8 @@ TEST_P(TranslatedWindow, EveryTextIsTranslatedFitsAndHasItsOwnAccessKey)
     }
 
     expectUniqueAccessKeys(QStringLiteral("menu bar"), captionsOf(window->widgets.MainMenu1->actions()));
-    for (QMenu* menu :
-         {window->widgets.Edit1, window->widgets.Options1, window->widgets.Notebook1, window->widgets.Help1,
-          window->widgets.PopupMenu1})
+    for (QMenu* menu : {window->widgets.Edit1, window->widgets.Options1, window->widgets.Notebook1,
+                        window->widgets.Help1, window->widgets.PopupMenu1})
         expectUniqueAccessKeys(menu->objectName() + menu->title(), captionsOf(menu->actions()));
 
     // The notebook's window: its own texts, translated, fitting, with
@@ -270,8 +268,9 @@ TEST_P(TranslatedWindow, EveryTextIsTranslatedFitsAndHasItsOwnAccessKey)
                                + QStringList{shown[QStringLiteral("photonbt.on")], shown[QStringLiteral("Zoombt.in")]});
     // The notebook's menu came after the controls: it takes none of their keys.
     for (const char* state : {"Zoombt", "Zoombt.in", "photonbt", "photonbt.on"})
-        expectUniqueAccessKeys(QStringLiteral("the Notebook menu and the controls"),
-                               controls + QStringList{shown[QString::fromLatin1(state)], shown[QStringLiteral("Notebook1")]});
+        expectUniqueAccessKeys(
+            QStringLiteral("the Notebook menu and the controls"),
+            controls + QStringList{shown[QString::fromLatin1(state)], shown[QStringLiteral("Notebook1")]});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow,

@@ -2,10 +2,10 @@
 // changes, events through Qt's signals, errors escaping a handler, and the
 // focus moving between the program's windows.
 
-#include "app/aboutbox.h"
-#include "app/radiogroup.h"
-#include "app/razorez.h"
 #include "core/errors.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/radiogroup.h"
+#include "mainwindow/razorez.h"
 #include "render/canvas.h"
 #include "support/drawingcounter.h"
 #include "support/recordingprinter.h"

@@ -24,8 +24,8 @@ void registerFonts(bool chineseShown)
     QFont::insertSubstitution(QStringLiteral("arial"), QStringLiteral("Liberation Sans"));
     // Chinese texts: characters the Latin faces lack come from the CJK sans,
     // in its Simplified Chinese forms whatever the desktop's locale.
-    for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("System"), QStringLiteral("Arial"),
-                                  QStringLiteral("arial")})
+    for (const QString& family :
+         {QStringLiteral("MS Sans Serif"), QStringLiteral("System"), QStringLiteral("Arial"), QStringLiteral("arial")})
         QFont::insertSubstitution(family, kChineseSans);
     // The application's own font only where Chinese is shown: with the CJK
     // sans behind it, the text of a printed notebook no longer reads back

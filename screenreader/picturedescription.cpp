@@ -1,9 +1,10 @@
 #include "picturedescription.h"
 
+#include "core/controls.h"
+#include "core/experiment.h"
 #include "core/formatting.h"
 #include "core/viewmode.h"
 #include "light/spectrum.h"
-#include "razorez.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -36,7 +37,7 @@ QString pictureDescription(const PictureFacts& facts)
     return sentences.join(u' ');
 }
 
-QString Tphotofrm::pictureDescription() const
+PictureFacts pictureFacts(const Controls& controls, const Experiment& state)
 {
     PictureFacts facts;
     facts.lightOn = isLightOn(controls);
@@ -50,5 +51,5 @@ QString Tphotofrm::pictureDescription() const
     facts.electronsLeave = metal >= 0 && kineticEnergy(state, metal) > 0;
     facts.slowerMarked = controls.slowrb.isChecked();
     facts.currentFlowing = state.currentflowing != 0;
-    return ::pictureDescription(facts);
+    return facts;
 }

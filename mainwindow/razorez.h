@@ -1,7 +1,7 @@
 #pragma once
 
-#include "seams.h"
-#include "workbench.h"
+#include "platform/seams.h"
+#include "workbench/workbench.h"
 
 #include <QHash>
 #include <QPointer>

@@ -77,7 +77,7 @@ void Workbench::Record1Click()
 
 Workbench::Settings Workbench::settings() const
 {
-    return {controls.retardsb.value(), controls.intensitysb.value(), controls.coloursb.value(),
+    return {controls.retardsb.value(),      controls.intensitysb.value(),   controls.coloursb.value(),
             controls.metalused.itemIndex(), controls.unknownrb.isChecked(), controls.wfeb.text()};
 }
 

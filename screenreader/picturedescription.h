@@ -3,6 +3,9 @@
 #include <QString>
 #include <optional>
 
+struct Controls;
+struct Experiment;
+
 // What a screen reader is told about the picture: only what a sighted user
 // can see in it or beside it.
 struct PictureFacts
@@ -19,3 +22,6 @@ struct PictureFacts
 };
 
 QString pictureDescription(const PictureFacts& facts);
+
+// What the window shows of the picture now.
+PictureFacts pictureFacts(const Controls& controls, const Experiment& state);

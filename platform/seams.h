@@ -24,14 +24,13 @@ struct Seams
     PrinterPort* printer = nullptr; // the default printer's port
     QChar decimalSeparator = u'.';  // of the user's regional settings
     CanvasObserver* drawingObserver = nullptr;
-    ClickSound* clicks = nullptr;                 // none: silent
-    std::function<void(bool on)> rememberSound;   // none: the choice is not kept
+    ClickSound* clicks = nullptr;               // none: silent
+    std::function<void(bool on)> rememberSound; // none: the choice is not kept
     // Whether the program may place and activate its own windows: a Wayland
     // compositor does both itself.
     bool placesWindows = true;
 };
 
 // The desktop's own screen, message box, modal loop and regional settings,
-// with the given printer and clicks; Sound is remembered in the user's
-// settings.
-Seams desktopSeams(PrinterPort& printer, ClickSound& clicks);
+// with the given printer; no sound until the program gives it one.
+Seams desktopSeams(PrinterPort& printer);

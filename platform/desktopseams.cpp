@@ -1,7 +1,5 @@
 #include "seams.h"
 
-#include "soundsetting.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -9,7 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-Seams desktopSeams(PrinterPort& printer, ClickSound& clicks)
+Seams desktopSeams(PrinterPort& printer)
 {
     Seams seams;
     seams.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
@@ -20,8 +18,6 @@ Seams desktopSeams(PrinterPort& printer, ClickSound& clicks)
     };
     seams.runModal = [](QDialog& dialog) { dialog.exec(); };
     seams.printer = &printer;
-    seams.clicks = &clicks;
-    seams.rememberSound = rememberSound;
     seams.placesWindows = !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
     const QString separator = QLocale::system().decimalPoint();
     seams.decimalSeparator = separator.isEmpty() ? QChar(u'.') : separator.front();

@@ -1,14 +1,15 @@
 #include "razorez.h"
 
-#include "screenreader/announcer.h"
-#include "readingbars.h"
-#include "spokenchanges.h"
-#include "clicksound.h"
 #include "core/errors.h"
 #include "core/texts.h"
 #include "imagecontrol.h"
 #include "notebookwindow/notebookwindow.h"
 #include "radiogroup.h"
+#include "screenreader/announcer.h"
+#include "screenreader/picturedescription.h"
+#include "screenreader/readingbars.h"
+#include "screenreader/spokenchanges.h"
+#include "sound/clicksound.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,10 +79,9 @@ void Tphotofrm::showNotebookWindow(bool activate)
 {
     if (!notebookWindow_) {
         notebookWindow_ = std::make_unique<NotebookWindow>(
-            notebook, NotebookWindow::Wiring{widgets.Record1, [this](bool on) { setRecordAsIGo(on); },
-                                             [this](const QString& text) {
-                                                 seams_.showError(texts::applicationTitle(), text);
-                                             }});
+            notebook,
+            NotebookWindow::Wiring{widgets.Record1, [this](bool on) { setRecordAsIGo(on); },
+                                   [this](const QString& text) { seams_.showError(texts::applicationTitle(), text); }});
         placeBeside(*notebookWindow_);
     }
     notebookWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
@@ -299,6 +299,11 @@ void Tphotofrm::afterEvent()
         widgets.tube->update(QRegion(changed).subtracted(panel));
     else
         widgets.tube->update(changed);
+}
+
+QString Tphotofrm::pictureDescription() const
+{
+    return ::pictureDescription(pictureFacts(controls, state));
 }
 
 // Only while a screen reader listens: what the picture shows, the bars'

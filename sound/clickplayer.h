@@ -27,6 +27,6 @@ private:
 
     std::unique_ptr<QAudioSink> sink_;
     QIODevice* stream_ = nullptr; // the sink's, while it is open
-    QByteArray click_;   // a tick's worth and the margin: one click, then silence
-    QByteArray silence_; // as long, without the click
+    QByteArray click_;            // a tick's worth and the margin: one click, then silence
+    QByteArray silence_;          // as long, without the click
 };
