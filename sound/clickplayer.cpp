@@ -78,14 +78,17 @@ struct ClickPlayer::Server
         stream = pa_stream_new(context, "Clicks", &spec, nullptr);
         if (!stream)
             return;
-        // A short target keeps the sink's latency short, and with the click's
-        // long silence the server never asks for more; a prebuf above 0
-        // stops a stream that ran dry, and its requests with it.
+        // The server asks for more each time a minreq has been played, even
+        // of a queue far longer than its target: half a second keeps those
+        // requests rare. The sink's latency is half of what the target holds
+        // beyond two minreqs, here one quantum. A prebuf above 0 stops a
+        // stream that ran dry, and its requests with it.
+        constexpr std::uint32_t frameBytes = sizeof(std::int16_t);
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<std::uint32_t>(-1);
-        buffer.tlength = 2 * kQuantumFrames * sizeof(std::int16_t);
-        buffer.prebuf = kQuantumFrames * sizeof(std::int16_t);
-        buffer.minreq = static_cast<std::uint32_t>(-1);
+        buffer.minreq = kSampleRate / 2 * frameBytes;
+        buffer.tlength = 2 * buffer.minreq + 2 * kQuantumFrames * frameBytes;
+        buffer.prebuf = kQuantumFrames * frameBytes;
         buffer.fragsize = static_cast<std::uint32_t>(-1);
         pa_stream_connect_playback(stream, nullptr, &buffer,
                                    static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
