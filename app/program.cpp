@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "core/texts.h"
+#include "energywindow/energysetting.h"
 #include "mainwindow/aboutbox.h"
 #include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
@@ -95,6 +96,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     Seams seams = desktopSeams(printer);
     seams.clicks = &clicks;
     seams.rememberSound = rememberSound;
+    seams.rememberEnergyDiagram = rememberEnergyDiagram;
     Tphotofrm photofrm(seams);
     if (soundRemembered())
         photofrm.controls.Sound1.invoke();
@@ -111,6 +113,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     photofrm.show();
     if (photofrm.seams().placesWindows)
         photofrm.activateWindow();
+    if (energyDiagramRemembered())
+        photofrm.showEnergyDiagramBeside();
     if (started)
         started(photofrm);
     return application.exec();

@@ -253,6 +253,7 @@ Controls::Controls()
     , ShowEnergyev1(*this, "ShowEnergyev1", texts::showEnergy(), true)
     , ShowPhoto(*this, "ShowPhoto", texts::showPhotoelectrons(), true)
     , Sound1(*this, "Sound1", texts::sound(), true)
+    , EnergyDiagram1(*this, "EnergyDiagram1", texts::showEnergyDiagram(), true)
     , Notebook1(*this, "Notebook1", texts::notebookMenu())
     , ShowNotebook1(*this, "ShowNotebook1", texts::showNotebook())
     , Record1(*this, "Record1", texts::recordMeasurement())
@@ -278,6 +279,7 @@ Controls::Controls()
     slowrb.setEnabled(false);
     Record1.setEnabled(false);
     Sound1.setChecked(false);
+    EnergyDiagram1.setChecked(false);
     metalused.setItemIndex(0);
 }
 

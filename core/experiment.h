@@ -54,6 +54,20 @@ inline double retardingCoefficient(int position)
     return position * -0.005 / 800;
 }
 
+// The full view's tick counter never passes this; past it, it drops back to
+// `wrappedTick`.
+constexpr int highestTick = 32000;
+constexpr int wrappedTick = 10000;
+
+// An electron's x in pixels, `age` ticks after it left the emitting plate
+// with kinetic energy `ke` (eV), against the retarding setting `position`.
+inline int electronX(int position, double ke, int age, double scale, int emitterx)
+{
+    const double ticks = age;
+    return static_cast<int>(
+        std::trunc((retardingCoefficient(position) * ticks * ticks + ke * ticks) * scale + emitterx));
+}
+
 // What a photon leaves an electron of the metal in use, in eV; below zero
 // no electron leaves. Raises std::out_of_range for a metal that is none.
 inline double kineticEnergy(const Experiment& state, int metal)

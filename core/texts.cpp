@@ -141,6 +141,11 @@ QString sound()
     return QCoreApplication::translate("Window", "&Sound");
 }
 
+QString showEnergyDiagram()
+{
+    return QCoreApplication::translate("Window", "Show Energy &Diagram");
+}
+
 QString notebookMenu()
 {
     return QCoreApplication::translate("Window", "&Notebook");

@@ -36,6 +36,7 @@ QString showFrequency();
 QString showEnergy();
 QString showPhotoelectrons();
 QString sound();
+QString showEnergyDiagram();
 QString notebookMenu();
 QString showNotebook();
 QString recordMeasurement();

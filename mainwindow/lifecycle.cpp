@@ -28,6 +28,7 @@ void Tphotofrm::FormResize()
     panel->move(panel->x(), (client.height() - panel->height()) / 2);
     panel->move((client.width() - panel->width()) / 2, panel->y());
     setShownScale(state);
+    energyChanged_ = true;
     controls.tubebt.invoke();
 }
 

@@ -51,6 +51,7 @@ void Tphotofrm::createMenus()
     w.ShowPhoto = item(w.Options1, controls.ShowPhoto);
     w.Options1->addSeparator();
     w.Sound1 = item(w.Options1, controls.Sound1);
+    w.EnergyDiagram1 = item(w.Options1, controls.EnergyDiagram1);
 
     w.Notebook1 = topLevelItem(w.MainMenu1, controls.Notebook1);
     w.ShowNotebook1 = item(w.Notebook1, controls.ShowNotebook1);

@@ -64,6 +64,7 @@ void Tphotofrm::mirrorControls()
         {&controls.ShowEnergyev1, w.ShowEnergyev1},
         {&controls.ShowPhoto, w.ShowPhoto},
         {&controls.Sound1, w.Sound1},
+        {&controls.EnergyDiagram1, w.EnergyDiagram1},
         {&controls.Notebook1, w.Notebook1->menuAction()},
         {&controls.ShowNotebook1, w.ShowNotebook1},
         {&controls.Record1, w.Record1},
@@ -92,6 +93,7 @@ void Tphotofrm::mirrorControls()
 
 void Tphotofrm::controlChanged(const Control& control, Property property)
 {
+    energyChanged_ = true;
     QObject* target = widgetOf(control);
     const QSignalBlocker blocker(target);
     if (auto* timer = qobject_cast<QTimer*>(target)) {

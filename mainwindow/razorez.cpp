@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/texts.h"
+#include "energywindow/energywindow.h"
 #include "imagecontrol.h"
 #include "notebookwindow/notebookwindow.h"
 #include "radiogroup.h"
@@ -29,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -91,18 +93,20 @@ void Tphotofrm::showNotebookWindow(bool activate)
         notebookWindow_->activateWindow();
 }
 
-// Right of the main window, or left of it, where the screen has the room;
-// otherwise where the window manager puts it.
-void Tphotofrm::placeBeside(QWidget& companion) const
+// Right of the main window, or left of it (or the other way round), where
+// the screen has the room; otherwise where the window manager puts it.
+void Tphotofrm::placeBeside(QWidget& companion, bool leftFirst) const
 {
     if (!seams_.placesWindows || !screen())
         return;
     const QRect room = screen()->availableGeometry();
     const QRect main = outerGeometry();
     const int width = companion.width() + 2 * 8;
-    if (main.right() + width <= room.right())
+    const bool rightFits = main.right() + width <= room.right();
+    const bool leftFits = main.left() - width >= room.left();
+    if (rightFits && !(leftFirst && leftFits))
         companion.move(main.right() + 8, main.top());
-    else if (main.left() - width >= room.left())
+    else if (leftFits)
         companion.move(main.left() - width + 8, main.top());
 }
 
@@ -129,6 +133,61 @@ void Tphotofrm::Sound1Click()
         seams_.clicks->setOn(on);
     if (seams_.rememberSound)
         seams_.rememberSound(on);
+}
+
+// As Sound: kept from one start to the next.
+void Tphotofrm::EnergyDiagram1Click()
+{
+    Workbench::EnergyDiagram1Click();
+    const bool on = controls.EnergyDiagram1.isChecked();
+    if (seams_.rememberEnergyDiagram)
+        seams_.rememberEnergyDiagram(on);
+    if (on)
+        showEnergyWindow(true);
+}
+
+void Tphotofrm::showEnergyDiagramBeside()
+{
+    if (!controls.EnergyDiagram1.isEnabled())
+        return;
+    controls.EnergyDiagram1.setChecked(true);
+    showEnergyWindow(false);
+}
+
+void Tphotofrm::showEnergyWindow(bool activate)
+{
+    if (!energyWindow_) {
+        EnergyWindow::Wiring wiring{[this](const std::function<void()>& command) { guarded(command); },
+                                    seams_.copyToClipboard, seams_.printer, nullptr};
+        // Closed by the student, not by the program.
+        wiring.closed = [this] {
+            if (!closed_ && controls.EnergyDiagram1.isChecked())
+                guarded([this] { controls.EnergyDiagram1.invoke(); });
+        };
+        energyWindow_ = std::make_unique<EnergyWindow>(controls, state, notebook, std::move(wiring));
+        // The notebook takes the right side first, the diagram the left.
+        placeBeside(*energyWindow_, true);
+    }
+    energyWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    energyWindow_->show();
+    energyWindow_->refresh();
+    energyWindow_->raise();
+    if (activate)
+        energyWindow_->activateWindow();
+}
+
+// The diagram's window is open exactly while its menu item is checked, and
+// reads the settings again only after an event that changed a control: a
+// tick changes none.
+void Tphotofrm::followEnergyDiagram()
+{
+    if (!energyWindow_)
+        return;
+    if (!controls.EnergyDiagram1.isChecked() && energyWindow_->isVisible())
+        energyWindow_->close();
+    if (energyChanged_ && energyWindow_->isVisible())
+        energyWindow_->refresh();
+    energyChanged_ = false;
 }
 
 // Nobody watches a minimised window; nor does anybody hear it.
@@ -158,6 +217,13 @@ void Tphotofrm::followUserInput()
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, control](int position) { guarded([control, position] { control->setValue(position); }); });
     }
+    // A step that leaves a bar's reading as it was is still said, so that a
+    // listener knows the key was taken; what changes it is said after the event.
+    for (QScrollBar* bar : {w.retardsb, w.coloursb})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar] {
+            steppedBar_ = bar;
+            QTimer::singleShot(0, this, [this] { sayReadingKept(); });
+        });
     w.metalused->onItemChosen = [this](int index) {
         guarded([this, index] { controls.metalused.setItemIndex(index); });
     };
@@ -170,7 +236,7 @@ void Tphotofrm::followUserInput()
     for (MenuItem* control :
          {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.Exit1, &controls.About1,
           &controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto,
-          &controls.Sound1, &controls.ShowNotebook1, &controls.Record1}) {
+          &controls.Sound1, &controls.EnergyDiagram1, &controls.ShowNotebook1, &controls.Record1}) {
         auto* action = qobject_cast<QAction*>(widgetOf(*control));
         connect(action, &QAction::triggered, this, [this, control, action] {
             // A check mark changes only where the handler sets it.
@@ -229,7 +295,7 @@ bool isProgramWindow(const QWindow* window)
         if (qobject_cast<const QMessageBox*>(widget))
             return false;
         for (const QWidget* owner = widget; owner; owner = owner->parentWidget())
-            if (dynamic_cast<const NotebookWindow*>(owner))
+            if (dynamic_cast<const NotebookWindow*>(owner) || dynamic_cast<const EnergyWindow*>(owner))
                 return false;
         return true;
     }
@@ -290,6 +356,7 @@ void Tphotofrm::afterEvent()
 {
     if (QAccessible::isActive() && !closed_)
         tellScreenReader();
+    followEnergyDiagram();
     const QRect changed = pictures.tube.takeChanged();
     if (changed.isEmpty())
         return;
@@ -313,9 +380,13 @@ void Tphotofrm::tellScreenReader()
     const QString picture = pictureDescription();
     if (picture != widgets.tube->accessibleDescription())
         widgets.tube->setAccessibleDescription(picture);
-    // A focused bar's new reading is said: its change of position is not.
+    // A focused bar's new reading is said, and so is the one a step leaves
+    // as it was: its change of position is not.
     const auto read = [this](QScrollBar* bar, const QString& reading) {
-        if (reading == bar->accessibleDescription())
+        const bool stepped = bar == steppedBar_;
+        if (stepped)
+            steppedBar_ = nullptr;
+        if (reading == bar->accessibleDescription() && !stepped)
             return;
         bar->setAccessibleDescription(reading);
         if (bar->hasFocus())
@@ -324,6 +395,15 @@ void Tphotofrm::tellScreenReader()
     read(widgets.retardsb, spokenVoltage(controls.retardsb.value(), locale()));
     read(widgets.coloursb, spokenColour(controls, state, locale()));
     spokenChanges_->follow(shownExperiment(controls, state));
+}
+
+// A step that moved nothing, or moved the position but not what the
+// window shows, has been through no event that told the screen reader.
+void Tphotofrm::sayReadingKept()
+{
+    QScrollBar* bar = std::exchange(steppedBar_, nullptr);
+    if (bar && QAccessible::isActive() && bar->hasFocus() && !closed_)
+        announcer_->announce(bar->accessibleDescription());
 }
 
 void Tphotofrm::resizeEvent(QResizeEvent* event)
@@ -341,6 +421,8 @@ void Tphotofrm::closeEvent(QCloseEvent* event)
     // Its rows are on disk already: every edit is saved as it is made.
     if (notebookWindow_)
         notebookWindow_->close();
+    if (energyWindow_)
+        energyWindow_->close();
     event->accept();
 }
 

@@ -28,6 +28,7 @@ class QShortcut;
 class QTimer;
 class QWindow;
 class NotebookWindow;
+class EnergyWindow;
 class RadioGroupBox;
 class Taboutboxp;
 
@@ -78,6 +79,7 @@ struct WindowWidgets
     QAction* ShowEnergyev1;
     QAction* ShowPhoto;
     QAction* Sound1;
+    QAction* EnergyDiagram1;
     QMenu* Notebook1;
     QAction* ShowNotebook1;
     QAction* Record1;
@@ -110,10 +112,17 @@ public:
     void ShowNotebook1Click() override;
     void Record1Click() override;
     void Sound1Click() override;
+    void EnergyDiagram1Click() override;
     void heardTick(int arrivals) override;
 
     // The notebook's window, once it has been opened.
     NotebookWindow* notebookWindow() const { return notebookWindow_.get(); }
+    // The energy diagram's window, once it has been opened.
+    EnergyWindow* energyWindow() const { return energyWindow_.get(); }
+    // Checks Show Energy Diagram and opens its window, as the menu does,
+    // but leaves the focus where it is: the program's start with the
+    // diagram remembered.
+    void showEnergyDiagramBeside();
 
     // Runs an event's handler: an error that escapes it goes to the
     // application's error report, and the program goes on. The window shows
@@ -163,6 +172,7 @@ private:
     void followActivation();
     void afterEvent();
     void tellScreenReader();
+    void sayReadingKept();
     void setOuterSize(int width, int height);
     void moveOuter(int left, int top);
     QMargins frameMargins() const;
@@ -170,7 +180,9 @@ private:
     std::vector<QWidget*> keyboardOrder() const;
     void placeClientArea();
     void showNotebookWindow(bool activate);
-    void placeBeside(QWidget& companion) const;
+    void showEnergyWindow(bool activate);
+    void followEnergyDiagram();
+    void placeBeside(QWidget& companion, bool leftFirst = false) const;
 
     Seams seams_;
     QHash<const Control*, QObject*> widgetOf_;
@@ -178,8 +190,11 @@ private:
     bool shown_ = false;
     QPointer<QWindow> lastFocusWindow_;
     std::unique_ptr<NotebookWindow> notebookWindow_;
+    std::unique_ptr<EnergyWindow> energyWindow_;
+    bool energyChanged_ = false; // a control changed since the diagram last read them
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
+    QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
 };
 
 // A button whose access key the menu bar owns keeps the underline in its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/experiment.h"
+
 // Photoelectrons are not stored: each is known by the tick that emitted it,
 // and its place is computed afresh from its age on every tick.
 
@@ -8,10 +10,6 @@ inline int emissionPeriod(int intensityMax, int intensity)
 {
     return intensityMax + 2 - intensity;
 }
-
-// An electron's x in pixels, `age` ticks after it left the emitting plate
-// with kinetic energy `ke` (eV), against the retarding setting `position`.
-int electronX(int position, double ke, int age, double scale, int emitterx);
 
 // Whether an electron at `x` now, `age` ticks old, has passed the collector
 // since the last tick drew it between the plates: it reached the collector
@@ -22,5 +20,5 @@ bool reachedCollectorNow(int x, int position, double ke, int age, double scale, 
 inline int nextTick(int tag)
 {
     const int n = tag + 1;
-    return n > 32000 ? 10000 : n;
+    return n > highestTick ? wrappedTick : n;
 }

@@ -26,6 +26,7 @@ struct Seams
     CanvasObserver* drawingObserver = nullptr;
     ClickSound* clicks = nullptr;               // none: silent
     std::function<void(bool on)> rememberSound; // none: the choice is not kept
+    std::function<void(bool on)> rememberEnergyDiagram; // likewise
     // Whether the program may place and activate its own windows: a Wayland
     // compositor does both itself.
     bool placesWindows = true;

@@ -132,6 +132,10 @@
         <translation>&amp;Ton</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Energie&amp;diagramm anzeigen</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>Achsen a&amp;b null</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Energiediagramm</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Energiediagramm</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>am schwächsten gebundene Elektronen</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>Elektron frei</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>Austrittsarbeit W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>Photonenenergie hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>kinetische Energie KE = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>kein Elektron tritt aus</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>Gegenenergie eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>deine Grenzspannung %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>Die Energie des Photons übersteigt die Austrittsarbeit nicht: kein Elektron tritt aus.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>Die Gegenenergie %1 eV ist kleiner: sie erreichen die Auffangelektrode.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>Die Gegenenergie %1 eV ist gleich groß oder größer: sie kehren vor der Auffangelektrode um.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>Die Gegenenergie %1 eV ist nur wenig kleiner, doch dieser Versuchsaufbau lässt sie kurz vor der Auffangelektrode umkehren: kein Strom.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>Die Gegenenergie %1 eV ist kleiner, aber sie treten zu langsam aus, um die Auffangelektrode je zu erreichen: kein Strom.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Photonenenergie %1 eV, Austrittsarbeit %2 eV: kein Elektron tritt aus.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Photonenenergie %1 eV, Austrittsarbeit %2 eV: Elektronen treten mit bis zu %3 eV aus.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Deine Grenzspannung %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

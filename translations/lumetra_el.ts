@@ -8,6 +8,10 @@
         <translation>Ή&amp;χος</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Εμφάνιση &amp;διαγράμματος ενέργειας</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra Φωτοηλεκτρικό φαινόμενο</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Light on</source>
         <translation>Φως αναμμένο</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Ενεργειακό διάγραμμα</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Ενεργειακό διάγραμμα</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>μέταλλο</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>τα πιο χαλαρά δεμένα ηλεκτρόνια</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>ελεύθερο ηλεκτρόνιο</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>έργο εξαγωγής W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>ενέργεια φωτονίου hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>κινητική ενέργεια K = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>κανένα ηλεκτρόνιο δεν εξέρχεται</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>ενέργεια επιβράδυνσης eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>η δική σου τάση αποκοπής %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>Η ενέργεια του φωτονίου δεν ξεπερνά το έργο εξαγωγής: κανένα ηλεκτρόνιο δεν εξέρχεται.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>Η ενέργεια επιβράδυνσης %1 eV είναι μικρότερη: φτάνουν στον συλλέκτη.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>Η ενέργεια επιβράδυνσης %1 eV είναι ίση ή μεγαλύτερη: γυρίζουν πίσω πριν από τον συλλέκτη.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>Η ενέργεια επιβράδυνσης %1 eV είναι μόνο λίγο μικρότερη, όμως αυτή η διάταξη τα γυρίζει πίσω λίγο πριν από τον συλλέκτη: κανένα ρεύμα.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>Η ενέργεια επιβράδυνσης %1 eV είναι μικρότερη, αλλά εξέρχονται πολύ αργά για να φτάσουν ποτέ στον συλλέκτη: κανένα ρεύμα.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Ενέργεια φωτονίου %1 eV, έργο εξαγωγής %2 eV: κανένα ηλεκτρόνιο δεν εξέρχεται.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Ενέργεια φωτονίου %1 eV, έργο εξαγωγής %2 eV: τα ηλεκτρόνια εξέρχονται με έως %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Η δική σου τάση αποκοπής %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

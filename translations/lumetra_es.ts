@@ -132,6 +132,10 @@
         <translation>&amp;Sonido</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Mostrar &amp;diagrama de energía</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>E&amp;jes desde cero</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Diagrama de energía</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Diagrama de energía</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>electrones menos ligados</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>electrón libre</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>función de trabajo W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>energía del fotón hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>energía cinética Ec = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>ningún electrón sale</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>energía de frenado eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>tu potencial de frenado %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>La energía del fotón no supera la función de trabajo: ningún electrón sale.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>La energía de frenado %1 eV es menor: llegan al colector.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>La energía de frenado %1 eV es igual o mayor: se dan la vuelta antes del colector.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>La energía de frenado %1 eV es solo un poco menor, pero este aparato los hace volver justo antes del colector: no hay corriente.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>La energía de frenado %1 eV es menor, pero salen demasiado despacio para llegar nunca al colector: no hay corriente.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Energía del fotón %1 eV, función de trabajo %2 eV: ningún electrón sale.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Energía del fotón %1 eV, función de trabajo %2 eV: los electrones salen con hasta %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Tu potencial de frenado %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,10 @@
         <translation>&amp;Son</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Afficher le &amp;diagramme d&apos;énergie</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>Axes depuis &amp;zéro</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Diagramme d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Diagramme d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>métal</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>électrons les moins liés</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>électron libre</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>travail de sortie W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>énergie du photon hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>énergie cinétique Ec = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>aucun électron ne sort</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>énergie de freinage eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>ta tension d&apos;arrêt %1 V : eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>L&apos;énergie du photon ne dépasse pas le travail de sortie : aucun électron ne sort.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>L&apos;énergie de freinage %1 eV est plus petite : ils atteignent le collecteur.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>L&apos;énergie de freinage %1 eV est égale ou plus grande : ils rebroussent chemin avant le collecteur.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>L&apos;énergie de freinage %1 eV n&apos;est qu&apos;un peu plus petite, mais cet appareil les fait rebrousser chemin juste avant le collecteur : pas de courant.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>L&apos;énergie de freinage %1 eV est plus petite, mais ils sortent trop lentement pour jamais atteindre le collecteur : pas de courant.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Énergie du photon %1 eV, travail de sortie %2 eV : aucun électron ne sort.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Énergie du photon %1 eV, travail de sortie %2 eV : les électrons sortent avec jusqu&apos;à %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Ta tension d&apos;arrêt %1 V : eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

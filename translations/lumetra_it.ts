@@ -8,6 +8,10 @@
         <translation>&amp;Suono</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Mostra &amp;diagramma energetico</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra Effetto fotoelettrico</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Light on</source>
         <translation>Luce accesa</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Diagramma energetico</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Diagramma energetico</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>metallo</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>elettroni meno legati</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>elettrone libero</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>lavoro di estrazione W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>energia del fotone hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>energia cinetica K = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>nessun elettrone esce</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>energia di frenamento eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>il tuo potenziale d&apos;arresto %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>L&apos;energia del fotone non supera il lavoro di estrazione: nessun elettrone esce.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>L&apos;energia di frenamento %1 eV è minore: raggiungono il collettore.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>L&apos;energia di frenamento %1 eV è uguale o maggiore: tornano indietro prima del collettore.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>L&apos;energia di frenamento %1 eV è solo di poco minore, ma questo apparato li fa tornare indietro appena prima del collettore: nessuna corrente.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>L&apos;energia di frenamento %1 eV è minore, ma escono troppo lentamente per raggiungere mai il collettore: nessuna corrente.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Energia del fotone %1 eV, lavoro di estrazione %2 eV: nessun elettrone esce.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Energia del fotone %1 eV, lavoro di estrazione %2 eV: gli elettroni escono con al massimo %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Il tuo potenziale d&apos;arresto %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,10 @@
         <translation>Dźwię&amp;k</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Pokaż &amp;wykres energii</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra Zjawisko fotoelektryczne</translation>
     </message>
@@ -727,6 +731,85 @@
     <message>
         <source>Light on</source>
         <translation>Światło włączone</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Wykres energii</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Wykres energii</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>najsłabiej związane elektrony</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>elektron swobodny</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>praca wyjścia W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>energia fotonu hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>energia kinetyczna Ek = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>żaden elektron nie wychodzi</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>energia hamowania eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>twoje napięcie hamowania %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>Energia fotonu nie przekracza pracy wyjścia: żaden elektron nie wychodzi.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>Energia hamowania %1 eV jest mniejsza: elektrony docierają do kolektora.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>Energia hamowania %1 eV jest równa lub większa: elektrony zawracają przed kolektorem.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>Energia hamowania %1 eV jest tylko trochę mniejsza, a jednak ten układ zawraca elektrony tuż przed kolektorem: brak prądu.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>Energia hamowania %1 eV jest mniejsza, ale elektrony wychodzą zbyt wolno, by kiedykolwiek dotrzeć do kolektora: brak prądu.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Energia fotonu %1 eV, praca wyjścia %2 eV: żaden elektron nie wychodzi.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Energia fotonu %1 eV, praca wyjścia %2 eV: elektrony wychodzą z energią do %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Twoje napięcie hamowania %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,10 @@
         <translation>&amp;Som</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Mostrar &amp;diagrama de energia</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra Efeito fotoelétrico</translation>
     </message>
@@ -722,6 +726,85 @@
     <message>
         <source>Light on</source>
         <translation>Luz ligada</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Diagrama de energia</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Diagrama de energia</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>elétrons menos ligados</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>elétron livre</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>função trabalho W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>energia do fóton hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>energia cinética Ec = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>nenhum elétron sai</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>energia de frenagem eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>seu potencial de corte %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>A energia do fóton não supera a função trabalho: nenhum elétron sai.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>A energia de frenagem %1 eV é menor: eles chegam ao coletor.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>A energia de frenagem %1 eV é igual ou maior: eles voltam antes do coletor.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>A energia de frenagem %1 eV é só um pouco menor, mas este aparelho os faz voltar logo antes do coletor: sem corrente.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>A energia de frenagem %1 eV é menor, mas eles saem devagar demais para chegar algum dia ao coletor: sem corrente.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Energia do fóton %1 eV, função trabalho %2 eV: nenhum elétron sai.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Energia do fóton %1 eV, função trabalho %2 eV: os elétrons saem com até %3 eV.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Seu potencial de corte %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

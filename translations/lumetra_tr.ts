@@ -8,6 +8,10 @@
         <translation>&amp;Ses</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>Enerji di&amp;yagramını göster</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra Fotoelektrik Olay</translation>
     </message>
@@ -717,6 +721,85 @@
     <message>
         <source>Light on</source>
         <translation>Işık açık</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>Enerji Diyagramı</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>Enerji diyagramı</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>en zayıf bağlı elektronlar</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>serbest elektron</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>iş fonksiyonu W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>foton enerjisi hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>kinetik enerji KE = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>hiçbir elektron çıkmaz</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>durdurma enerjisi eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>senin durdurma gerilimin %1 V: eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>Fotonun enerjisi iş fonksiyonunu aşmıyor: hiçbir elektron çıkmaz.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>Durdurma enerjisi %1 eV daha küçük: elektronlar toplayıcıya ulaşır.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>Durdurma enerjisi %1 eV eşit ya da daha büyük: elektronlar toplayıcıdan önce geri döner.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>Durdurma enerjisi %1 eV yalnızca biraz daha küçük, yine de bu düzenek elektronları toplayıcının hemen önünde geri döndürür: akım yok.</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>Durdurma enerjisi %1 eV daha küçük, ama elektronlar toplayıcıya hiç ulaşamayacak kadar yavaş çıkar: akım yok.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>Foton enerjisi %1 eV, iş fonksiyonu %2 eV: hiçbir elektron çıkmaz.</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>Foton enerjisi %1 eV, iş fonksiyonu %2 eV: elektronlar en çok %3 eV ile çıkar.</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>Senin durdurma gerilimin %1 V: eV = %2 eV.</translation>
     </message>
 </context>
 </TS>

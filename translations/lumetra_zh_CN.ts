@@ -8,6 +8,10 @@
         <translation>声音(&amp;S)</translation>
     </message>
     <message>
+        <source>Show Energy &amp;Diagram</source>
+        <translation>显示能量图(&amp;D)</translation>
+    </message>
+    <message>
         <source>Lumetra Photoelectric Effect</source>
         <translation>Lumetra 光电效应</translation>
     </message>
@@ -717,6 +721,85 @@
     <message>
         <source>Light on</source>
         <translation>灯已打开</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyDiagram</name>
+    <message>
+        <source>Energy Diagram</source>
+        <translation>能量图</translation>
+    </message>
+    <message>
+        <source>Energy diagram</source>
+        <translation>能量图</translation>
+    </message>
+    <message>
+        <source>metal</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>most loosely bound electrons</source>
+        <translation>束缚最弱的电子</translation>
+    </message>
+    <message>
+        <source>electron free</source>
+        <translation>自由电子</translation>
+    </message>
+    <message>
+        <source>work function W = %1 eV</source>
+        <translation>逸出功 W = %1 eV</translation>
+    </message>
+    <message>
+        <source>photon energy hf = %1 eV</source>
+        <translation>光子能量 hf = %1 eV</translation>
+    </message>
+    <message>
+        <source>kinetic energy KE = hf − W = %1 eV</source>
+        <translation>动能 Ek = hf − W = %1 eV</translation>
+    </message>
+    <message>
+        <source>no electron leaves</source>
+        <translation>没有电子逸出</translation>
+    </message>
+    <message>
+        <source>retarding energy eV = %1 eV</source>
+        <translation>遏止能量 eV = %1 eV</translation>
+    </message>
+    <message>
+        <source>your stopping voltage %1 V: eV = %2 eV</source>
+        <translation>你测得的遏止电压 %1 V：eV = %2 eV</translation>
+    </message>
+    <message>
+        <source>The photon&apos;s energy does not exceed the work function: no electron leaves.</source>
+        <translation>光子能量不超过逸出功：没有电子逸出。</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less: they reach the collector.</source>
+        <translation>遏止能量 %1 eV 较小：电子到达收集极。</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is as large or larger: they turn back before the collector.</source>
+        <translation>遏止能量 %1 eV 相等或更大：电子在到达收集极之前折返。</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is only a little less, yet this apparatus turns them back just short of the collector: no current.</source>
+        <translation>遏止能量 %1 eV 只是略小，但本装置让电子在收集极前不远处折返：没有电流。</translation>
+    </message>
+    <message>
+        <source>The retarding energy %1 eV is less, but they leave too slowly ever to reach the collector: no current.</source>
+        <translation>遏止能量 %1 eV 较小，但电子逸出太慢，永远到不了收集极：没有电流。</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: no electron leaves.</source>
+        <translation>光子能量 %1 eV，逸出功 %2 eV：没有电子逸出。</translation>
+    </message>
+    <message>
+        <source>Photon energy %1 eV, work function %2 eV: electrons leave with up to %3 eV.</source>
+        <translation>光子能量 %1 eV，逸出功 %2 eV：电子逸出时的动能最多为 %3 eV。</translation>
+    </message>
+    <message>
+        <source>Your stopping voltage %1 V: eV = %2 eV.</source>
+        <translation>你测得的遏止电压 %1 V：eV = %2 eV。</translation>
     </message>
 </context>
 </TS>

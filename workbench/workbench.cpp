@@ -20,6 +20,27 @@ void followedByRecordable(Controls& controls, Handler handler)
     handler();
 }
 
+// The energy diagram would give the hidden work functions away: unknown-metals
+// mode takes it out of use, unchecked, and gives it back unchecked, however
+// the mode's handler ends.
+template <typename Handler>
+void withEnergyDiagramHidden(Controls& controls, Handler handler)
+{
+    struct AfterHandler
+    {
+        Controls& controls;
+        ~AfterHandler()
+        {
+            const bool unknown = controls.unknownrb.isChecked();
+            if (unknown)
+                controls.EnergyDiagram1.setChecked(false);
+            controls.EnergyDiagram1.setEnabled(!unknown);
+        }
+    };
+    const AfterHandler after{controls};
+    handler();
+}
+
 } // namespace
 
 Workbench::Workbench(QChar decimalSeparator, PrinterPort& printer, CopyAndPrint::Clipboard clipboard)
@@ -42,7 +63,9 @@ void Workbench::bindHandlers()
     c.zoomtubebt.onClick = [this] { zoomtubebtClick(); };
     c.photonbt.onClick = [this] { followedByRecordable(controls, [this] { photonbtClick(); }); };
     c.Zoombt.onClick = [this] { followedByRecordable(controls, [this] { ZoombtClick(); }); };
-    c.unknownrb.onClick = [this] { followedByRecordable(controls, [this] { unknownrbClick(); }); };
+    c.unknownrb.onClick = [this] {
+        followedByRecordable(controls, [this] { withEnergyDiagramHidden(controls, [this] { unknownrbClick(); }); });
+    };
     c.retardsb.onChange = [this] { retardsbChange(); };
     c.intensitysb.onChange = [this] { intensitysbChange(); };
     c.coloursb.onChange = [this] { coloursbChange(); };
@@ -61,6 +84,7 @@ void Workbench::bindHandlers()
     c.ShowEnergyev1.onClick = [this] { ShowEnergyev1Click(); };
     c.ShowPhoto.onClick = [this] { ShowPhotoClick(); };
     c.Sound1.onClick = [this] { Sound1Click(); };
+    c.EnergyDiagram1.onClick = [this] { EnergyDiagram1Click(); };
     c.photons.onTimer = [this] {
         photonsTimer();
         if (controls.Sound1.isChecked())

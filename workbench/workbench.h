@@ -69,6 +69,9 @@ public:
     virtual void Sound1Click() { controls.Sound1.setChecked(!controls.Sound1.isChecked()); }
     virtual void heardTick(int /*arrivals*/) { }
 
+    // Options > Show Energy Diagram: a check mark that the window follows.
+    virtual void EnergyDiagram1Click() { controls.EnergyDiagram1.setChecked(!controls.EnergyDiagram1.isChecked()); }
+
     // The window's own: closing it, the About dialog and the notebook's window.
     virtual void Exit1Click() { }
     virtual void BitBtn1Click() { }

@@ -1,5 +1,6 @@
 // What `get` knows: control properties, canvas state and shared variables.
 
+#include "energy/energydiagram.h"
 #include "mainwindow/imagecontrol.h"
 #include "mainwindow/radiogroup.h"
 #include "mainwindow/razorez.h"
@@ -56,6 +57,14 @@ std::optional<QString> sharedVariable(const Tphotofrm& window, const QString& na
         return list(s.workfunctions, out::real);
     if (name == QStringLiteral("electronoffsets"))
         return list(s.electronoffsets, [](int lane) { return QString::number(lane); });
+    if (name == QStringLiteral("energy")) {
+        const std::optional<EnergyDiagram> d = readEnergyDiagram(window.controls, s);
+        if (!d)
+            return QStringLiteral("hidden");
+        return QStringList{out::real(d->photon), out::real(d->work), out::real(d->kinetic), out::real(d->retarding),
+                           QString::fromLatin1(verdictWord(d->outcome))}
+            .join(u' ');
+    }
     return std::nullopt;
 }
 

@@ -39,11 +39,14 @@ TEST(Sound, ACheckItemThatOnlyTheFullViewWithTheLightOnIsHeardThrough)
     const auto window = startedWindow(seams);
     WindowWidgets& w = window->widgets;
 
-    // Last in the Options menu, after a separator; off at the start.
+    // In the Options menu after a separator, with only Show Energy Diagram
+    // after it; off at the start.
     const QList<QAction*> options = w.Options1->actions();
-    ASSERT_GE(options.size(), 2);
-    EXPECT_EQ(options.back(), w.Sound1);
-    EXPECT_TRUE(options[options.size() - 2]->isSeparator());
+    const qsizetype sound = options.indexOf(w.Sound1);
+    ASSERT_GE(sound, 1);
+    EXPECT_TRUE(options[sound - 1]->isSeparator());
+    EXPECT_EQ(options.back(), w.EnergyDiagram1);
+    EXPECT_EQ(sound, options.size() - 2);
     EXPECT_EQ(w.Sound1->text(), QStringLiteral("&Sound"));
     EXPECT_TRUE(w.Sound1->isCheckable());
     EXPECT_FALSE(w.Sound1->isChecked());

@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "core/texts.h"
+#include "energywindow/energywindow.h"
 #include "mainwindow/imagecontrol.h"
 #include "mainwindow/radiogroup.h"
 #include "mainwindow/razorez.h"
@@ -258,6 +259,14 @@ TEST_P(TranslatedWindow, EveryTextIsTranslatedFitsAndHasItsOwnAccessKey)
     expectCaptionsFit(notebookButtons);
     if (!language.isEmpty()) {
         EXPECT_FALSE(notebook.results()->toPlainText().startsWith(QStringLiteral("No results yet")));
+    }
+    // The energy diagram's window speaks the language too.
+    window->widgets.EnergyDiagram1->trigger();
+    EnergyWindow& energy = *window->energyWindow();
+    if (!language.isEmpty()) {
+        EXPECT_NE(energy.windowTitle(), QStringLiteral("Energy Diagram"));
+        EXPECT_FALSE(energy.description().startsWith(QStringLiteral("Photon energy")))
+            << energy.description().toStdString();
     }
     QStringList controls = window->widgets.metalused->items();
     controls << shown[QStringLiteral("unknownrb")];

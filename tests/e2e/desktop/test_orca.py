@@ -130,7 +130,9 @@ def report(orca, steps):
 
 
 def heard_lab():
-    program = Program("orca-lab", XDG_DATA_HOME=tempfile.mkdtemp(prefix="lumetra-orca-lab."))
+    # A settings folder of its own: the energy diagram it opens is remembered.
+    program = Program("orca-lab", XDG_DATA_HOME=tempfile.mkdtemp(prefix="lumetra-orca-lab."),
+                      XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="lumetra-orca-lab-config."))
     orca = Orca("orca-lab")
     steps = 0
     try:
@@ -156,7 +158,10 @@ def heard_lab():
         orca.press("End", "^379 nm", absent=["^1279$"])
         orca.press("Home", "^671 nm")
         orca.press("End", "^379 nm")
-        steps += 8
+        # A step that leaves the reading as it was is still said.
+        orca.press("Left", "^379 nm")
+        orca.press("End", "^379 nm")
+        steps += 10
 
         # The light on, and the current once electrons reach the collector.
         orca.press("o", "^Light on")
@@ -208,6 +213,23 @@ def heard_lab():
         orca.press("a", "^About dialog Lumetra Photoelectric Effect")
         orca.press("Escape", "Lumetra Photoelectric Effect frame")
         steps += 9
+
+        # The energy diagram, from the Options menu: heard as its window takes
+        # the focus, and once more when the hill that its keys raise rests.
+        # Metal 1 again (the box for metal 4 chose that one), whose electrons leave.
+        time.sleep(1)
+        keys("alt+1")
+        time.sleep(1)
+        orca.press("alt+o", "Options|Show Wavelength", timeout=4)
+        orca.press("d", "^Energy Diagram", timeout=6)
+        orca.hear("^Energy diagram image", r"^Photon energy 2\.43 eV, work function 1\.50 eV: electrons leave with up "
+                  r"to 0\.93 eV\. The retarding energy 0\.00 eV is less: they reach the collector\.", timeout=5)
+        orca.press("End", r"^Photon energy 2\.43 eV.* The retarding energy 3\.81 eV is as large or larger: they turn "
+                   r"back before the collector\.", timeout=5)
+        orca.press("Home", r"The retarding energy 0\.00 eV is less: they reach the collector\.", timeout=5)
+        program.activate()
+        orca.hear("Lumetra Photoelectric Effect frame", timeout=5)
+        steps += 5
         report(orca, steps)
     finally:
         orca.stop()

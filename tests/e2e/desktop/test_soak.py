@@ -204,7 +204,9 @@ class Soak:
 
     def forbidden_areas(self):
         """Where a click would end the program or throw rows away: the exit
-        button, File > Exit where its menu opens, Delete Rows and Clear…."""
+        button, File > Exit where its menu opens, Delete Rows and Clear…;
+        and Options > Show Energy Diagram, a third window that no Escape
+        closes."""
         areas = []
         for top in (self.top("Lumetra"), self.top("Notebook - ")):
             for node in self.nodes(top):
@@ -212,18 +214,24 @@ class Soak:
                     areas.append(extents(node))
         areas.append(extents(self.open_file_menu()))
         self.keys("Escape")
+        areas.append(extents(self.open_menu("Options", "Show Energy Diagram")))
+        self.keys("Escape")
         return [(x - 3, y - 3, w + 6, h + 6) for x, y, w, h in areas]
 
     def open_file_menu(self):
-        """Opens File by the mouse, which no key to the other window can
-        miss, and returns its Exit item."""
+        return self.open_menu("File", "Exit")
+
+    def open_menu(self, menu, item):
+        """Opens the menu by the mouse, which no key to the other window can
+        miss, and returns the item."""
         self.program.activate(self.main_window)
 
         def menu_item(label):
-            return self.wait(label, lambda: next(n for n in self.nodes(self.top("Lumetra")) if role(n) ==
-                                                 "menu item" and name(n) == label and showing(n)))
-        self.click_on(menu_item("File"))
-        return menu_item("Exit")
+            return self.wait(label, lambda: next(n for n in self.nodes(self.top("Lumetra")) if role(n) in
+                                                 ("menu item", "check menu item") and name(n) == label
+                                                 and showing(n)))
+        self.click_on(menu_item(menu))
+        return menu_item(item)
 
     # -- acting --------------------------------------------------------------
 

@@ -1,0 +1,5 @@
+// A program that is only linked, never run: see tests/CMakeLists.txt.
+int main()
+{
+    return 0;
+}
