@@ -103,7 +103,11 @@ struct ClickPlayer::Server
     {
         if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
             return;
-        if (pa_stream_write(stream, click.data(), click.size() * sizeof(std::int16_t), nullptr, 0,
+        // An uncorked stream is mixed in at once over what the sink has mixed
+        // already, which a null sink's monitor has sent on without it: the
+        // click waits a quantum, the most that a sink mixes ahead here.
+        const std::int64_t offset = corked ? std::int64_t{kQuantumFrames * sizeof(std::int16_t)} : 0;
+        if (pa_stream_write(stream, click.data(), click.size() * sizeof(std::int16_t), nullptr, offset,
                             PA_SEEK_RELATIVE_ON_READ) < 0)
             return;
         lastClick = pa_rtclock_now();

@@ -154,7 +154,7 @@ def heard_session(recorder, config):
     back = recorder.clicks(lowered, recorder.mark())
     heard("the voltage back at 0", back, 1.5)
     gaps = [round(1000 * (later - earlier)) for earlier, later in zip(back, back[1:])]
-    log("the voltage back at 0: ms between the clicks %s" % gaps)
+    log("the voltage back at 0: first click %d ms after the key, ms between the clicks %s" % (round(1000 * back[0]) if back else -1, gaps))
     check(len(back) >= 8, "%d clicks in 1.5 s once the voltage is back at 0" % len(back))
     check(50 <= gaps[0] <= 150, "the first click after the quiet ticks came %d ms before the next, not 100" % gaps[0])
 
