@@ -11,10 +11,11 @@ namespace {
 
 constexpr int kGoOn = -1;
 
-// The command line, read before anything asks for a display: --help and
-// --version answer on standard output, anything unknown is refused with
-// status 2. Returns the exit status, or kGoOn to start the window.
-int answerCommandLine(int argc, char* argv[])
+// The command line, read before anything asks for a display: --help,
+// --version and --answers answer on standard output, anything unknown is
+// refused with status 2. Returns the exit status, or kGoOn to start the
+// window with the lab file given, if any.
+int answerCommandLine(int argc, char* argv[], QString& labFile)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -31,6 +32,11 @@ int answerCommandLine(int argc, char* argv[])
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption answers(
+        QStringLiteral("answers"), QStringLiteral("Prints the answer key of the lab for each name, one line a name."));
+    parser.addOption(answers);
+    parser.addPositionalArgument(QStringLiteral("lab"), QStringLiteral("A teacher's lab (.lumetralab) to open."),
+                                 QStringLiteral("[lab]"));
     // Options every Qt program takes, which QApplication reads and removes
     // itself; a session manager, for one, restarts a program with -session.
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "session", "style",
@@ -43,10 +49,18 @@ int answerCommandLine(int argc, char* argv[])
     reverse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(reverse);
 
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.positionalArguments().isEmpty()
-            ? parser.errorText()
-            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    const bool parsed = parser.parse(arguments);
+    const QStringList positional = parser.positionalArguments();
+    if (parsed && parser.isSet(answers) && !parser.isSet(help) && !parser.isSet(version)) {
+        if (positional.isEmpty()) {
+            std::fprintf(stderr, "lumetra: --answers needs a lab file and names.\nTry 'lumetra --help'.\n");
+            return 2;
+        }
+        return printAnswers(positional.constFirst(), positional.mid(1));
+    }
+    if (!parsed || positional.size() > 1) {
+        const QString problem = parsed ? QStringLiteral("Unexpected argument '%1'.").arg(positional.at(1))
+                                       : parser.errorText();
         std::fprintf(stderr, "lumetra: %s\nTry 'lumetra --help'.\n", qPrintable(problem));
         return 2;
     }
@@ -62,6 +76,8 @@ int answerCommandLine(int argc, char* argv[])
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
+    if (!positional.isEmpty())
+        labFile = positional.constFirst();
     return kGoOn;
 }
 
@@ -69,7 +85,8 @@ int answerCommandLine(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const int status = answerCommandLine(argc, argv); status != kGoOn)
+    QString labFile;
+    if (const int status = answerCommandLine(argc, argv, labFile); status != kGoOn)
         return status;
-    return runProgram(argc, argv);
+    return runProgram(argc, argv, {}, labFile);
 }

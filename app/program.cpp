@@ -2,6 +2,9 @@
 
 #include "core/texts.h"
 #include "energywindow/energysetting.h"
+#include "lab/lab.h"
+#include "lab/workfunctions.h"
+#include "labdialogs/studentname.h"
 #include "mainwindow/aboutbox.h"
 #include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
@@ -17,6 +20,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -75,7 +80,7 @@ Translations::~Translations()
         QCoreApplication::removeTranslator(program_.get());
 }
 
-int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& started)
+int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& started, const QString& labFile)
 {
 #ifdef __GLIBC__
     // Pictures take a megabyte each. Once one such block is freed, glibc
@@ -97,6 +102,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     seams.clicks = &clicks;
     seams.rememberSound = rememberSound;
     seams.rememberEnergyDiagram = rememberEnergyDiagram;
+    seams.askStudentName = askStudentName;
     Tphotofrm photofrm(seams);
     if (soundRemembered())
         photofrm.controls.Sound1.invoke();
@@ -104,18 +110,53 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     photofrm.aboutboxp = &aboutboxp;
     // The notebook's file is read before the window shows; a problem with it
     // is told once the window is there, and the program goes on.
-    NotebookStore notebookFile(photofrm.notebook, NotebookStore::standardPath(), [&photofrm](const QString& message) {
-        QTimer::singleShot(0, &photofrm,
-                           [&photofrm, message] { photofrm.seams().showError(texts::applicationTitle(), message); });
-    });
-    notebookFile.load();
+    // A lab's measurements are kept in a file of the lab's own, so leaving
+    // the lab finds the student's own notebook as it was.
+    std::unique_ptr<NotebookStore> notebookFile;
+    const auto keepNotebookIn = [&photofrm, &notebookFile](const QString& path) {
+        notebookFile.reset(); // the last file keeps its rows
+        photofrm.notebook.replace({});
+        notebookFile = std::make_unique<NotebookStore>(photofrm.notebook, path, [&photofrm](const QString& message) {
+            QTimer::singleShot(
+                0, &photofrm, [&photofrm, message] { photofrm.seams().showError(texts::applicationTitle(), message); });
+        });
+        notebookFile->load();
+    };
+    keepNotebookIn(NotebookStore::standardPath());
+    photofrm.labOpenedOrClosed = [&photofrm, &notebookFile, keepNotebookIn] {
+        const QString own = NotebookStore::standardPath();
+        const QString path = photofrm.lab() ? QFileInfo(own).absolutePath() + QStringLiteral("/labs/")
+                + labanswers::notebookFileName(photofrm.lab()->lab, photofrm.lab()->student)
+                                            : own;
+        if (path != notebookFile->path())
+            keepNotebookIn(path);
+    };
 
     photofrm.show();
     if (photofrm.seams().placesWindows)
         photofrm.activateWindow();
     if (energyDiagramRemembered())
         photofrm.showEnergyDiagramBeside();
+    if (!labFile.isEmpty())
+        QTimer::singleShot(0, &photofrm, [&photofrm, labFile] {
+            photofrm.guarded([&photofrm, &labFile] {
+                photofrm.openLabFile(
+                    labFile, [&photofrm](const QString& title) { return askStudentName(&photofrm, title, QString()); });
+            });
+        });
     if (started)
         started(photofrm);
     return application.exec();
+}
+
+int printAnswers(const QString& labFile, const QStringList& names)
+{
+    const labfile::Read read = labfile::load(labFile);
+    if (!read.ok()) {
+        std::fprintf(stderr, "lumetra: %s\n", read.problem.toUtf8().constData());
+        return 1;
+    }
+    for (const QString& name : names)
+        std::printf("%s\n", labanswers::answerLine(read.lab, name).toUtf8().constData());
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -10,8 +11,15 @@ class Tphotofrm;
 
 // The program from start to end: application, translations, main window,
 // About dialog and the event loop. `started` runs once the main window is
-// shown.
-int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& started = {});
+// shown. A lab file given is opened once the window is shown, after the
+// student's name is asked.
+int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& started = {},
+               const QString& labFile = {});
+
+// `lumetra --answers LAB NAME...`: the lab's answer key on standard
+// output, one line a name; a file that is no lab is told on standard
+// error. The exit status.
+int printAnswers(const QString& labFile, const QStringList& names);
 
 // The program's texts, and Qt's own for its dialogs, in the first language
 // of `locale` that the program is translated into, installed for as long

@@ -246,6 +246,10 @@ Controls::Controls()
     , Copy1(*this, "Copy1", texts::copy())
     , Print1(*this, "Print1", texts::print())
     , N1(*this, "N1", QString())
+    , NewLab1(*this, "NewLab1", texts::newLab())
+    , OpenLab1(*this, "OpenLab1", texts::openLab())
+    , CloseLab1(*this, "CloseLab1", texts::closeLab())
+    , N2(*this, "N2", QString())
     , Exit1(*this, "Exit1", texts::exit())
     , Options1(*this, "Options1", texts::optionsMenu())
     , ShowWavelength1(*this, "ShowWavelength1", texts::showWavelength(), true)
@@ -258,6 +262,7 @@ Controls::Controls()
     , ShowNotebook1(*this, "ShowNotebook1", texts::showNotebook())
     , Record1(*this, "Record1", texts::recordMeasurement())
     , Help1(*this, "Help1", texts::helpMenu())
+    , LabInstructions1(*this, "LabInstructions1", texts::labInstructions())
     , About1(*this, "About1", texts::about())
     , PopupMenu1(*this, Control::Kind::Menu, "PopupMenu1")
     , copy2(*this, "copy2", texts::copy())
@@ -280,6 +285,8 @@ Controls::Controls()
     Record1.setEnabled(false);
     Sound1.setChecked(false);
     EnergyDiagram1.setChecked(false);
+    CloseLab1.setEnabled(false);
+    LabInstructions1.hide();
     metalused.setItemIndex(0);
 }
 

@@ -270,6 +270,10 @@ public:
     MenuItem Copy1;
     MenuItem Print1;
     MenuItem N1;
+    MenuItem NewLab1;   // the teacher's: writes a lab file
+    MenuItem OpenLab1;  // the student's: opens one
+    MenuItem CloseLab1; // in use while a lab is open
+    MenuItem N2;
     MenuItem Exit1;
     MenuItem Options1;
     MenuItem ShowWavelength1;
@@ -282,6 +286,7 @@ public:
     MenuItem ShowNotebook1;
     MenuItem Record1; // in use while the meter is in the picture: the light on, the full view
     MenuItem Help1;
+    MenuItem LabInstructions1; // shown while a lab is open
     MenuItem About1;
     Control PopupMenu1;
     MenuItem copy2;

@@ -136,6 +136,26 @@ QString showPhotoelectrons()
     return QCoreApplication::translate("Window", "Show &Photoelectrons");
 }
 
+QString newLab()
+{
+    return QCoreApplication::translate("Window", "New &Lab…");
+}
+
+QString openLab()
+{
+    return QCoreApplication::translate("Window", "&Open Lab…");
+}
+
+QString closeLab()
+{
+    return QCoreApplication::translate("Window", "&Close Lab");
+}
+
+QString labInstructions()
+{
+    return QCoreApplication::translate("Window", "Lab &Instructions");
+}
+
 QString sound()
 {
     return QCoreApplication::translate("Window", "&Sound");

@@ -29,6 +29,9 @@ QString unknownMetals();
 QString fileMenu();
 QString copy();
 QString print();
+QString newLab();
+QString openLab();
+QString closeLab();
 QString exit();
 QString optionsMenu();
 QString showWavelength();
@@ -41,6 +44,7 @@ QString notebookMenu();
 QString showNotebook();
 QString recordMeasurement();
 QString helpMenu();
+QString labInstructions();
 QString about();
 
 // What the picture and the "Photon Properties" box show.

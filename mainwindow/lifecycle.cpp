@@ -38,6 +38,7 @@ void Tphotofrm::FormActivate()
     const QSize outer = outerGeometry().size();
     moveOuter((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
     resetControls(controls);
+    keepLab();
 }
 
 void Tphotofrm::Exit1Click()

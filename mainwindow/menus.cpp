@@ -42,6 +42,11 @@ void Tphotofrm::createMenus()
     w.Print1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     w.N1 = w.Edit1->addSeparator();
     w.N1->setObjectName(controls.N1.name());
+    w.NewLab1 = item(w.Edit1, controls.NewLab1);
+    w.OpenLab1 = item(w.Edit1, controls.OpenLab1);
+    w.CloseLab1 = item(w.Edit1, controls.CloseLab1);
+    w.N2 = w.Edit1->addSeparator();
+    w.N2->setObjectName(controls.N2.name());
     w.Exit1 = item(w.Edit1, controls.Exit1);
 
     w.Options1 = topLevelItem(w.MainMenu1, controls.Options1);
@@ -59,6 +64,8 @@ void Tphotofrm::createMenus()
     w.Record1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     w.Help1 = topLevelItem(w.MainMenu1, controls.Help1);
+    w.LabInstructions1 = item(w.Help1, controls.LabInstructions1);
+    w.LabInstructions1->setShortcut(QKeySequence(Qt::Key_F1)); // in use while it is shown: while a lab is open
     w.About1 = item(w.Help1, controls.About1);
 
     w.PopupMenu1 = new QMenu(this);

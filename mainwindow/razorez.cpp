@@ -85,6 +85,7 @@ void Tphotofrm::showNotebookWindow(bool activate)
             NotebookWindow::Wiring{widgets.Record1, [this](bool on) { setRecordAsIGo(on); },
                                    [this](const QString& text) { seams_.showError(texts::applicationTitle(), text); }});
         placeBeside(*notebookWindow_);
+        showLabOnNotebook();
     }
     notebookWindow_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     notebookWindow_->show();
@@ -234,9 +235,10 @@ void Tphotofrm::followUserInput()
     installEventFilter(this);
 
     for (MenuItem* control :
-         {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.Exit1, &controls.About1,
-          &controls.ShowWavelength1, &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto,
-          &controls.Sound1, &controls.EnergyDiagram1, &controls.ShowNotebook1, &controls.Record1}) {
+         {&controls.Copy1, &controls.copy2, &controls.Print1, &controls.Print2, &controls.NewLab1, &controls.OpenLab1,
+          &controls.CloseLab1, &controls.Exit1, &controls.LabInstructions1, &controls.About1, &controls.ShowWavelength1,
+          &controls.ShowFrequency1, &controls.ShowEnergyev1, &controls.ShowPhoto, &controls.Sound1,
+          &controls.EnergyDiagram1, &controls.ShowNotebook1, &controls.Record1}) {
         auto* action = qobject_cast<QAction*>(widgetOf(*control));
         connect(action, &QAction::triggered, this, [this, control, action] {
             // A check mark changes only where the handler sets it.

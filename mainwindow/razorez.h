@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,10 @@ struct WindowWidgets
     QAction* Copy1;
     QAction* Print1;
     QAction* N1;
+    QAction* NewLab1;
+    QAction* OpenLab1;
+    QAction* CloseLab1;
+    QAction* N2;
     QAction* Exit1;
     QMenu* Options1;
     QAction* ShowWavelength1;
@@ -84,6 +89,7 @@ struct WindowWidgets
     QAction* ShowNotebook1;
     QAction* Record1;
     QMenu* Help1;
+    QAction* LabInstructions1;
     QAction* About1;
     QMenu* PopupMenu1;
     QAction* copy2;
@@ -114,6 +120,21 @@ public:
     void Sound1Click() override;
     void EnergyDiagram1Click() override;
     void heardTick(int arrivals) override;
+
+    // The teacher's lab: the teacher's dialog, the student's file and name,
+    // the instructions.
+    void NewLab1Click() override;
+    void OpenLab1Click() override;
+    void LabInstructions1Click() override;
+    // Opens the lab file at `path` once `askName` gives the student's name
+    // for the lab of that title;
+    // a file that is no lab is reported and nothing changes.
+    void openLabFile(const QString& path, const std::function<std::optional<QString>(const QString& title)>& askName);
+    // Told whenever a lab is opened or closed, after the window shows it:
+    // the program keeps the notebook in the lab's own file meanwhile. Without
+    // it (the scenario runner, the tests) each lab's rows are kept aside in
+    // memory, as its file would keep them.
+    std::function<void()> labOpenedOrClosed;
 
     // The notebook's window, once it has been opened.
     NotebookWindow* notebookWindow() const { return notebookWindow_.get(); }
@@ -183,6 +204,8 @@ private:
     void showEnergyWindow(bool activate);
     void followEnergyDiagram();
     void placeBeside(QWidget& companion, bool leftFirst = false) const;
+    void labChanged() override;
+    void showLabOnNotebook();
 
     Seams seams_;
     QHash<const Control*, QObject*> widgetOf_;
@@ -195,6 +218,9 @@ private:
     Announcer* announcer_ = nullptr;
     SpokenChanges* spokenChanges_ = nullptr;
     QPointer<QScrollBar> steppedBar_; // by the user's last step, until its reading is said
+    QString lastStudent_;             // the name given for the last lab, offered for the next
+    QString shownNotebook_;           // the notebook file's name the rows belong to: empty for the student's own
+    QHash<QString, std::vector<Measurement>> notebooksAside_;
 };
 
 // A button whose access key the menu bar owns keeps the underline in its

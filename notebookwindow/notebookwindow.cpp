@@ -236,9 +236,13 @@ void NotebookWindow::copy() const
 void NotebookWindow::saveAs()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = QStringLiteral("notebook.csv");
+    if (!labTitle_.isEmpty()) {
+        name = QStringLiteral("%1 - %2.csv").arg(labTitle_.simplified(), student_.simplified());
+        name.replace(u'/', u'-');
+    }
     const QString path = QFileDialog::getSaveFileName(this, notebookText("Save the Notebook As"),
-                                                      QDir(folder).filePath(QStringLiteral("notebook.csv")),
-                                                      notebookText("CSV files (*.csv)"));
+                                                      QDir(folder).filePath(name), notebookText("CSV files (*.csv)"));
     if (!path.isEmpty())
         exportTo(path);
 }
@@ -293,10 +297,37 @@ void NotebookWindow::recorded(int row)
     table_->scrollToBottom();
 }
 
+void NotebookWindow::setLab(const QString& title, const QString& student, bool hideFit)
+{
+    labTitle_ = title;
+    student_ = student;
+    hideFit_ = hideFit;
+    setWindowTitle(title.isEmpty() ? notebookText("Notebook - %1").arg(texts::applicationTitle())
+                                   : notebookText("Notebook - %1 - %2").arg(title, student));
+    edited();
+}
+
 void NotebookWindow::edited()
 {
-    results_->setPlainText(resultsText(analyse(notebook_.rows()), QLocale()));
-    charts_->show(graphsOf(notebook_.rows()));
+    std::vector<MetalResults> results = analyse(notebook_.rows());
+    Graphs graphs = graphsOf(notebook_.rows());
+    if (hideFit_) {
+        for (MetalResults& metal : results) {
+            metal.fit.reset();
+            metal.lines.reset();
+        }
+        for (StoppingSeries& series : graphs.stopping) {
+            series.fit.reset();
+            series.lines.reset();
+        }
+    }
+    QString text = resultsText(results, QLocale());
+    if (hideFit_)
+        text += u'\n'
+            + notebookText(
+                    "This lab keeps the fit hidden: work out Planck's constant and the work functions yourself.");
+    results_->setPlainText(text);
+    charts_->show(graphs);
     followState();
 }
 

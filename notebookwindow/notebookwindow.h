@@ -53,6 +53,11 @@ public:
     // The table, the results and the graphs on the default printer.
     void print();
 
+    // A teacher's lab: its title and the student's name in the window's
+    // title, on the printout and in the name Save As offers; and no fit
+    // where the lab hides it. An empty title: no lab.
+    void setLab(const QString& title, const QString& student, bool hideFit);
+
     // The table as tab-separated text, numbers with the locale's separator.
     QString tabSeparated() const;
 
@@ -78,4 +83,7 @@ private:
     QPushButton* undoButton_;
     QPushButton* clearButton_;
     QCheckBox* recordAsIGo_;
+    QString labTitle_;
+    QString student_;
+    bool hideFit_ = false;
 };

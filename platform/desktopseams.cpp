@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 Seams desktopSeams(PrinterPort& printer)
 {
@@ -17,6 +19,11 @@ Seams desktopSeams(PrinterPort& printer)
         box.exec();
     };
     seams.runModal = [](QDialog& dialog) { dialog.exec(); };
+    seams.chooseLabFile = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Lab", "Open a Lab"),
+                                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                            QCoreApplication::translate("Lab", "Lumetra labs (*.lumetralab)"));
+    };
     seams.printer = &printer;
     seams.placesWindows = !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
     const QString separator = QLocale::system().decimalPoint();

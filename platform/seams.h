@@ -7,11 +7,13 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class CanvasObserver;
 class ClickSound;
 class PrinterPort;
 class QDialog;
+class QWidget;
 
 // What the main window takes from the platform. The program uses the real
 // desktop; tests and the scenario runner stand in for it.
@@ -27,6 +29,11 @@ struct Seams
     ClickSound* clicks = nullptr;               // none: silent
     std::function<void(bool on)> rememberSound; // none: the choice is not kept
     std::function<void(bool on)> rememberEnergyDiagram; // likewise
+    // File > Open Lab's file dialog (none or empty: nothing chosen), and the
+    // student's name for the lab of a title (none: cancelled).
+    std::function<QString(QWidget* parent)> chooseLabFile;
+    std::function<std::optional<QString>(QWidget* parent, const QString& labTitle, const QString& suggested)>
+        askStudentName;
     // Whether the program may place and activate its own windows: a Wayland
     // compositor does both itself.
     bool placesWindows = true;

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>Messung &amp;erfassen</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>Neues &amp;Praktikum…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>Praktikum ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>Praktikum &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>Praktikums&amp;anleitung</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -726,6 +742,261 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>Achsen a&amp;b null</translation>
+    </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Messprotokoll - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Dieses Praktikum verbirgt die Ausgleichsgerade: Bestimme die Planck-Konstante und die Austrittsarbeiten selbst.</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>Dem Praktikum fehlt das Feld „%1“.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Das Feld „%1“ des Praktikums muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>ein Text, der nicht leer ist</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>drei Zahlenpaare [unten, oben] in eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Das Feld „%1“ des Praktikums gibt dem unbekannten Metall %2 einen Bereich außerhalb von 0 bis 10 eV: %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Das Feld „%1“ des Praktikums gibt dem unbekannten Metall %2 eine obere Grenze unter der unteren: %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>eine Liste von Wörtern aus frequency, energy, photoelectrons, energyDiagram und fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Das Feld „%1“ des Praktikums ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Die Datei ist kein Lumetra-Praktikum: Ihr fehlt das Feld „lumetraLab“.</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>die Zahl 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Die Datei ist kein Lumetra-Praktikum: Sie ist größer als 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Das Praktikum %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Die Datei ist kein Lumetra-Praktikum: Zeile %1 ist kein gültiges JSON (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Die Datei ist kein Lumetra-Praktikum: Sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Dein &amp;Name:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Deine unbekannten Metalle werden aus deinem Namen bestimmt: Gib ihn so ein, wie ihn deine Lehrkraft hat.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Dieses Praktikum hat keine Anleitung.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Frequenz</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Photonen&amp;energie</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>P&amp;hotoelektronen</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>Energie&amp;diagramm</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>Ausgleichsgerade des Protok&amp;olls</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Neues Praktikum</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Unbekannte Metalle</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Bestimme die Austrittsarbeit jedes unbekannten Metalls auf 0,05 eV genau.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>A&amp;nleitung:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Neuer Start&amp;wert</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Startwert:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Austrittsarbeiten der unbekannten Metalle (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metall %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metall %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>Modus „unbekannte Metalle“ &amp;beibehalten</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Verbergen:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Ein Name pro Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>&amp;Klassenliste:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metall 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metall 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metall 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>&amp;Lösungsschlüssel:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Schlüssel spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Schlüssel dr&amp;ucken…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>&amp;Praktikum speichern…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>%1 konnte nicht gespeichert werden (%2); dort wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Praktikum speichern unter</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Lumetra-Praktika (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Lösungsschlüssel speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startwert: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>Das Praktikum „%1“ hält dies verborgen.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>Das Praktikum „%1“ lässt die unbekannten Metalle eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Praktikum öffnen</translation>
     </message>
 </context>
 <context>

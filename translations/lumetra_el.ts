@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Καταγραφή μέτρησης</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>Νέο ε&amp;ργαστήριο…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Άνοιγμα εργαστηρίου…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>&amp;Κλείσιμο εργαστηρίου</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>&amp;Οδηγίες εργαστηρίου</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -660,6 +676,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>Μέταλλο %1: h = %2 J s, W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Τετράδιο - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Αυτό το εργαστήριο κρύβει την προσαρμογή: βρείτε μόνοι σας τη σταθερά του Planck και τα έργα εξαγωγής.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -726,6 +750,253 @@
     <message>
         <source>Light on</source>
         <translation>Φως αναμμένο</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>Το εργαστήριο δεν έχει πεδίο «%1».</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Το πεδίο «%1» του εργαστηρίου πρέπει να είναι %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>ένα κείμενο που δεν είναι κενό</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ένα κείμενο</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>τρία ζεύγη αριθμών [κάτω, άνω] σε eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Το πεδίο «%1» του εργαστηρίου δίνει στο άγνωστο μέταλλο %2 εύρος εκτός 0 έως 10 eV: %3 έως %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Το πεδίο «%1» του εργαστηρίου δίνει στο άγνωστο μέταλλο %2 άνω όριο κάτω από το κάτω: %3 έως %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>μια λίστα λέξεων από τις frequency, energy, photoelectrons, energyDiagram και fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Το πεδίο «%1» του εργαστηρίου είναι άγνωστο.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Το αρχείο δεν είναι εργαστήριο Lumetra: δεν έχει πεδίο «lumetraLab».</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>ο αριθμός 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ή false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Το αρχείο δεν είναι εργαστήριο Lumetra: είναι μεγαλύτερο από 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Το εργαστήριο %1 δεν μπορεί να διαβαστεί: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Το αρχείο δεν είναι εργαστήριο Lumetra: η γραμμή %1 δεν είναι έγκυρο JSON (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Το αρχείο δεν είναι εργαστήριο Lumetra: δεν περιέχει αντικείμενο JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Το ό&amp;νομά σας:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Το όνομά σας</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Τα άγνωστα μέταλλά σας προκύπτουν από το όνομά σας: γράψτε το όπως το έχει ο καθηγητής σας.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Αυτό το εργαστήριο δεν έχει οδηγίες.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>Συ&amp;χνότητα</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>&amp;Ενέργεια φωτονίου</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Φωτοη&amp;λεκτρόνια</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Διάγραμμα ενέργειας</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>Η προσαρ&amp;μογή του τετραδίου</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Νέο εργαστήριο</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Άγνωστα μέταλλα</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Τίτλος:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Βρείτε το έργο εξαγωγής κάθε άγνωστου μετάλλου με ακρίβεια 0,05 eV.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>&amp;Οδηγίες:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Νέος σπό&amp;ρος</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Σπόρος:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Έργα εξαγωγής των άγνωστων μετάλλων (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>έως</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Μέταλλο %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Μέταλλο %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Κλειδώματα</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>Δ&amp;ιατήρηση της λειτουργίας άγνωστων μετάλλων</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Απόκρυψη:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Ένα όνομα ανά γραμμή</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>&amp;Κατάλογος τάξης:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Κλειδί απαντήσεων</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Μέταλλο 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Μέταλλο 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Μέταλλο 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>Κλειδί &amp;απαντήσεων:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Απο&amp;θήκευση κλειδιού…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Εκτύ&amp;πωση κλειδιού…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>Αποθήκευση ερ&amp;γαστηρίου…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>Το %1 δεν αποθηκεύτηκε (%2)· δεν γράφτηκε τίποτα εκεί.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Αποθήκευση εργαστηρίου ως</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Εργαστήρια Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - κλειδί απαντήσεων</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Αποθήκευση κλειδιού απαντήσεων ως</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Σπόρος: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>Το εργαστήριο «%1» το κρατά κρυφό.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>Το εργαστήριο «%1» κρατά ενεργά τα άγνωστα μέταλλα.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Άνοιγμα εργαστηρίου</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Registrar medida</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>&amp;Nueva práctica…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Abrir práctica…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>Ce&amp;rrar práctica</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>&amp;Instrucciones de la práctica</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -726,6 +742,261 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>E&amp;jes desde cero</translation>
+    </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Cuaderno - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Esta práctica oculta el ajuste: calcula tú mismo la constante de Planck y las funciones de trabajo.</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>La práctica no tiene el campo «%1».</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>El campo «%1» de la práctica debe ser %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>un texto no vacío</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>tres pares de números [mínimo, máximo] en eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>El campo «%1» de la práctica da al metal desconocido %2 un intervalo fuera de 0 a 10 eV: %3 a %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>El campo «%1» de la práctica da al metal desconocido %2 un máximo menor que el mínimo: %3 a %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>una lista de palabras entre frequency, energy, photoelectrons, energyDiagram y fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>El campo «%1» de la práctica es desconocido.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>El archivo no es una práctica de Lumetra: no tiene el campo «lumetraLab».</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>el número 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>El archivo no es una práctica de Lumetra: ocupa más de 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>No se puede leer la práctica %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>El archivo no es una práctica de Lumetra: la línea %1 no es JSON válido (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>El archivo no es una práctica de Lumetra: no contiene un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Tu &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Tus metales desconocidos salen de tu nombre: escríbelo como lo tiene tu profesor.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Esta práctica no tiene instrucciones.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Frecuencia</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Energía del f&amp;otón</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Fotoe&amp;lectrones</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Diagrama de energía</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>El a&amp;juste del cuaderno</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Nueva práctica</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Metales desconocidos</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Halla la función de trabajo de cada metal desconocido con un error de 0,05 eV como máximo.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>I&amp;nstrucciones:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Nueva s&amp;emilla</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semilla:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Funciones de trabajo de los metales desconocidos (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metal %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metal %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Bloqueos</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>&amp;Mantener el modo de metales desconocidos</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Ocultar:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Un nombre por línea</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>Lista de la &amp;clase:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Clave de respuestas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metal 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metal 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metal 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>Cla&amp;ve de respuestas:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>&amp;Guardar clave…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Imp&amp;rimir clave…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>Guardar &amp;práctica…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>No se pudo guardar %1 (%2); no se escribió nada allí.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Guardar la práctica como</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Prácticas de Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - clave de respuestas</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Guardar la clave de respuestas como</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semilla: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>La práctica «%1» mantiene esto oculto.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>La práctica «%1» mantiene los metales desconocidos.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Abrir una práctica</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Relever la mesure</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>&amp;Nouveau TP…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Ouvrir un TP…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>&amp;Fermer le TP</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>&amp;Consignes du TP</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -726,6 +742,261 @@
     <message>
         <source>Axes from &amp;zero</source>
         <translation>Axes depuis &amp;zéro</translation>
+    </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Cahier - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Ce TP cache l&apos;ajustement : déterminez vous-même la constante de Planck et les travaux de sortie.</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>Le TP n&apos;a pas de champ « %1 ».</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Le champ « %1 » du TP doit être %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>un texte non vide</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>trois paires de nombres [bas, haut] en eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Le champ « %1 » du TP donne au métal inconnu %2 un intervalle hors de 0 à 10 eV : %3 à %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Le champ « %1 » du TP donne au métal inconnu %2 une borne haute sous la borne basse : %3 à %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>une liste de mots parmi frequency, energy, photoelectrons, energyDiagram et fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Le champ « %1 » du TP est inconnu.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Le fichier n&apos;est pas un TP Lumetra : il n&apos;a pas de champ « lumetraLab ».</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>le nombre 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Le fichier n&apos;est pas un TP Lumetra : il dépasse 1 Mo.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Le TP %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Le fichier n&apos;est pas un TP Lumetra : la ligne %1 n&apos;est pas du JSON valide (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Le fichier n&apos;est pas un TP Lumetra : il ne contient pas d&apos;objet JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Votre &amp;nom :</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Vos métaux inconnus dépendent de votre nom : tapez-le comme votre professeur l&apos;a noté.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Ce TP n&apos;a pas de consignes.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Fréquence</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Énergie du &amp;photon</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>P&amp;hotoélectrons</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Diagramme d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>L&apos;a&amp;justement du cahier</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Nouveau TP</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Métaux inconnus</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Déterminez le travail de sortie de chaque métal inconnu à 0,05 eV près.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>Co&amp;nsignes :</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Nouvelle gr&amp;aine</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Graine :</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Travaux de sortie des métaux inconnus (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Métal %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Métal %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Verrous</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>Garder le mode &amp;métaux inconnus</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Masquer :</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Un nom par ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>&amp;Liste de la classe :</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Métal 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Métal 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Métal 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>&amp;Corrigé :</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Enregistrer le co&amp;rrigé…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>&amp;Imprimer le corrigé…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>&amp;Enregistrer le TP…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>%1 n&apos;a pas pu être enregistré (%2) ; rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Enregistrer le TP sous</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>TP Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - corrigé</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Enregistrer le corrigé sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Graine : %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>Le TP « %1 » garde ceci caché.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>Le TP « %1 » garde les métaux inconnus.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Ouvrir un TP</translation>
     </message>
 </context>
 <context>

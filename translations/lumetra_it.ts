@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Registra misura</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>&amp;Nuovo laboratorio…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Apri laboratorio…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>Chi&amp;udi laboratorio</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>Is&amp;truzioni del laboratorio</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -660,6 +676,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>Metallo %1: h = %2 J s, W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Quaderno - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Questo laboratorio nasconde il fit: ricava da solo la costante di Planck e i lavori di estrazione.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -726,6 +750,253 @@
     <message>
         <source>Light on</source>
         <translation>Luce accesa</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>Il laboratorio non ha il campo «%1».</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Il campo «%1» del laboratorio deve essere %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>un testo non vuoto</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un testo</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>tre coppie di numeri [minimo, massimo] in eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Il campo «%1» del laboratorio dà al metallo ignoto %2 un intervallo fuori da 0 a 10 eV: da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Il campo «%1» del laboratorio dà al metallo ignoto %2 un massimo sotto il minimo: da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>un elenco di parole tra frequency, energy, photoelectrons, energyDiagram e fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Il campo «%1» del laboratorio è sconosciuto.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Il file non è un laboratorio di Lumetra: non ha il campo «lumetraLab».</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>il numero 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Il file non è un laboratorio di Lumetra: supera 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il laboratorio %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Il file non è un laboratorio di Lumetra: la riga %1 non è JSON valido (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Il file non è un laboratorio di Lumetra: non contiene un oggetto JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Il tuo &amp;nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Il tuo nome</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>I tuoi metalli ignoti derivano dal tuo nome: scrivilo come lo ha il tuo insegnante.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Questo laboratorio non ha istruzioni.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Frequenza</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Energia del f&amp;otone</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Fotoe&amp;lettroni</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Diagramma energetico</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>Il f&amp;it del quaderno</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Nuovo laboratorio</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Metalli ignoti</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Trova il lavoro di estrazione di ogni metallo ignoto entro 0,05 eV.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>Istr&amp;uzioni:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Nuovo s&amp;eme</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Seme:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Lavori di estrazione dei metalli ignoti (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metallo %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metallo %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Blocchi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>&amp;Mantieni la modalità metalli ignoti</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Nascondi:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Un nome per riga</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>Elen&amp;co della classe:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Chiave delle risposte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metallo 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metallo 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metallo 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>C&amp;hiave delle risposte:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Salva chia&amp;ve…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Stam&amp;pa chiave…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>Salva labo&amp;ratorio…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>Impossibile salvare %1 (%2); lì non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Salva il laboratorio come</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Laboratori di Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - chiave delle risposte</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Salva la chiave delle risposte come</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Seme: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>Il laboratorio «%1» lo tiene nascosto.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>Il laboratorio «%1» tiene attivi i metalli ignoti.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Apri un laboratorio</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Zapisz pomiar</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>&amp;Nowe ćwiczenie…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Otwórz ćwiczenie…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>Za&amp;mknij ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>&amp;Instrukcja ćwiczenia</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -665,6 +681,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>Metal %1: h = %2 J s, W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Notatnik - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>To ćwiczenie ukrywa dopasowanie: wyznacz samodzielnie stałą Plancka i prace wyjścia.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -731,6 +755,253 @@
     <message>
         <source>Light on</source>
         <translation>Światło włączone</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>W ćwiczeniu brak pola „%1”.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Pole „%1” ćwiczenia musi być: %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>niepusty tekst</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>trzy pary liczb [dół, góra] w eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Pole „%1” ćwiczenia daje nieznanemu metalowi %2 zakres poza 0–10 eV: od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Pole „%1” ćwiczenia daje nieznanemu metalowi %2 górną granicę poniżej dolnej: od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>lista słów spośród frequency, energy, photoelectrons, energyDiagram i fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Pole „%1” ćwiczenia jest nieznane.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Plik nie jest ćwiczeniem Lumetra: brak pola „lumetraLab”.</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>liczba 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true lub false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Plik nie jest ćwiczeniem Lumetra: ma ponad 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Nie można odczytać ćwiczenia %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Plik nie jest ćwiczeniem Lumetra: wiersz %1 nie jest poprawnym JSON-em (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Plik nie jest ćwiczeniem Lumetra: nie zawiera obiektu JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Twoje &amp;imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Twoje nieznane metale wynikają z imienia i nazwiska: wpisz je tak, jak ma je nauczyciel.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>To ćwiczenie nie ma instrukcji.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Częstotliwość</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Energia &amp;fotonu</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Fotoe&amp;lektrony</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Wykres energii</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>Dopasowanie w n&amp;otatniku</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Nowe ćwiczenie</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Nieznane metale</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Wyznacz pracę wyjścia każdego nieznanego metalu z dokładnością do 0,05 eV.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>I&amp;nstrukcja:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Nowe z&amp;iarno</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Ziarno:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Prace wyjścia nieznanych metali (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metal %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metal %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Blokady</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>&amp;Utrzymuj tryb nieznanych metali</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Ukryj:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Jedno nazwisko w wierszu</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>Lista kl&amp;asy:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Klucz odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metal 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metal 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metal 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>&amp;Klucz odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Zapi&amp;sz klucz…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>&amp;Drukuj klucz…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>Zapisz ćwicz&amp;enie…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>Nie udało się zapisać %1 (%2); nic tam nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Zapisz ćwiczenie jako</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Ćwiczenia Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - klucz odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Zapisz klucz odpowiedzi jako</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Ziarno: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>Ćwiczenie „%1” to ukrywa.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>Ćwiczenie „%1” utrzymuje nieznane metale.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Otwórz ćwiczenie</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>&amp;Registrar medida</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>&amp;Novo laboratório…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>&amp;Abrir laboratório…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>&amp;Fechar laboratório</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>&amp;Instruções do laboratório</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -660,6 +676,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>Metal %1: h = %2 J s, W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Caderno - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Este laboratório oculta o ajuste: calcule você mesmo a constante de Planck e as funções trabalho.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -726,6 +750,253 @@
     <message>
         <source>Light on</source>
         <translation>Luz ligada</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>O laboratório não tem o campo “%1”.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>O campo “%1” do laboratório deve ser %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>um texto não vazio</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>um texto</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>três pares de números [mínimo, máximo] em eV</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>O campo “%1” do laboratório dá ao metal desconhecido %2 um intervalo fora de 0 a 10 eV: %3 a %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>O campo “%1” do laboratório dá ao metal desconhecido %2 um máximo menor que o mínimo: %3 a %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>uma lista de palavras entre frequency, energy, photoelectrons, energyDiagram e fit</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>O campo “%1” do laboratório é desconhecido.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>O arquivo não é um laboratório do Lumetra: não tem o campo “lumetraLab”.</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>o número 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>O arquivo não é um laboratório do Lumetra: tem mais de 1 MB.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o laboratório %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>O arquivo não é um laboratório do Lumetra: a linha %1 não é JSON válido (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>O arquivo não é um laboratório do Lumetra: não contém um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Seu &amp;nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Seus metais desconhecidos vêm do seu nome: digite-o como seu professor o tem.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Este laboratório não tem instruções.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Frequência</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Energ&amp;ia do fóton</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Fotoe&amp;létrons</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>&amp;Diagrama de energia</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>O a&amp;juste do caderno</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Novo laboratório</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Metais desconhecidos</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Determine a função trabalho de cada metal desconhecido com erro de até 0,05 eV.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>I&amp;nstruções:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Nova s&amp;emente</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>&amp;Semente:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Funções trabalho dos metais desconhecidos (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metal %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metal %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Bloqueios</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>&amp;Manter o modo de metais desconhecidos</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Ocultar:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Um nome por linha</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>Lista da t&amp;urma:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metal 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metal 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metal 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>&amp;Gabarito:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Salvar gaba&amp;rito…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Im&amp;primir gabarito…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>Salvar la&amp;boratório…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>Não foi possível salvar %1 (%2); nada foi gravado lá.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Salvar o laboratório como</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Laboratórios do Lumetra (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - gabarito</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Salvar o gabarito como</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semente: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>O laboratório “%1” mantém isto oculto.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>O laboratório “%1” mantém os metais desconhecidos.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Abrir um laboratório</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>Ölçümü &amp;kaydet</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>Yeni &amp;deney…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>Deney &amp;aç…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>Deneyi ka&amp;pat</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>Deney &amp;yönergeleri</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -655,6 +671,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>Metal %1: h = %2 J s, W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>Defter - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>Bu deney uyumu gizler: Planck sabitini ve iş fonksiyonlarını kendin bul.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -721,6 +745,253 @@
     <message>
         <source>Light on</source>
         <translation>Işık açık</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>Deneyde &quot;%1&quot; alanı yok.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>Deneyin &quot;%1&quot; alanı şu olmalı: %2.</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>boş olmayan bir metin</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>bir metin</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>eV cinsinden üç sayı çifti [alt, üst]</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>Deneyin &quot;%1&quot; alanı bilinmeyen metal %2 için 0-10 eV dışında bir aralık veriyor: %3 ile %4.</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>Deneyin &quot;%1&quot; alanı bilinmeyen metal %2 için alttan küçük bir üst sınır veriyor: %3 ile %4.</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>frequency, energy, photoelectrons, energyDiagram ve fit sözcüklerinden bir liste</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>Deneyin &quot;%1&quot; alanı bilinmiyor.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>Dosya bir Lumetra deneyi değil: &quot;lumetraLab&quot; alanı yok.</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>1 sayısı</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ya da false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>Dosya bir Lumetra deneyi değil: 1 MB&apos;tan büyük.</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>%1 deneyi okunamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>Dosya bir Lumetra deneyi değil: %1. satır geçerli JSON değil (%2).</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>Dosya bir Lumetra deneyi değil: JSON nesnesi içermiyor.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>&amp;Adın:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Adın</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>Bilinmeyen metallerin adından türetilir: adını öğretmenindeki gibi yaz.</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>Bu deneyin yönergesi yok.</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>&amp;Frekans</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>Foton &amp;enerjisi</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>Fotoe&amp;lektronlar</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>Enerji &amp;diyagramı</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>Defterdeki &amp;uyum</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>Yeni deney</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>Bilinmeyen metaller</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Başlık:</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>Her bilinmeyen metalin iş fonksiyonunu 0,05 eV duyarlıkla bul.</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>&amp;Yönergeler:</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>Yeni &amp;tohum</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>T&amp;ohum:</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>Bilinmeyen metallerin iş fonksiyonları (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>en az</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>en çok</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>Metal %1, %2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>Metal %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>Kilitler</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>Bilinmeyen metal kipini &amp;açık tut</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>Gizle:</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>Her satıra bir ad</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>&amp;Sınıf listesi:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Cevap anahtarı</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>Metal 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>Metal 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>Metal 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>&amp;Cevap anahtarı:</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>Anahtarı &amp;kaydet…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>Anahtarı ya&amp;zdır…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>De&amp;neyi kaydet…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>%1 kaydedilemedi (%2); oraya hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>Deneyi farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Lumetra deneyleri (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - cevap anahtarı</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>Cevap anahtarını farklı kaydet</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Tohum: %1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>&quot;%1&quot; deneyi bunu gizli tutuyor.</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>&quot;%1&quot; deneyi bilinmeyen metalleri açık tutuyor.</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>Deney aç</translation>
     </message>
 </context>
 <context>

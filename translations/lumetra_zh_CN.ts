@@ -155,6 +155,22 @@
         <source>&amp;Record Measurement</source>
         <translation>记录测量(&amp;R)</translation>
     </message>
+    <message>
+        <source>New &amp;Lab…</source>
+        <translation>新建实验(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>&amp;Open Lab…</source>
+        <translation>打开实验(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Lab</source>
+        <translation>关闭实验(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Lab &amp;Instructions</source>
+        <translation>实验说明(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>Apparatus</name>
@@ -655,6 +671,14 @@
         <source>Metal %1: h = %2 J s, W = %3 eV</source>
         <translation>金属 %1：h = %2 J s，W = %3 eV</translation>
     </message>
+    <message>
+        <source>Notebook - %1 - %2</source>
+        <translation>实验记录 - %1 - %2</translation>
+    </message>
+    <message>
+        <source>This lab keeps the fit hidden: work out Planck&apos;s constant and the work functions yourself.</source>
+        <translation>本实验隐藏拟合结果：请自行求出普朗克常数和各金属的逸出功。</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
@@ -721,6 +745,253 @@
     <message>
         <source>Light on</source>
         <translation>灯已打开</translation>
+    </message>
+</context>
+<context>
+    <name>Lab</name>
+    <message>
+        <source>The lab has no field &quot;%1&quot;.</source>
+        <translation>实验文件缺少字段“%1”。</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; must be %2.</source>
+        <translation>实验文件的字段“%1”必须是%2。</translation>
+    </message>
+    <message>
+        <source>a text that is not empty</source>
+        <translation>非空文本</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>three pairs [low, high] of numbers in eV</source>
+        <translation>三对以 eV 为单位的数 [下限, 上限]</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 a range outside 0 to 10 eV: %3 to %4.</source>
+        <translation>实验文件的字段“%1”给未知金属 %2 的范围超出 0 到 10 eV：%3 到 %4。</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; gives unknown metal %2 an upper end below the lower: %3 to %4.</source>
+        <translation>实验文件的字段“%1”给未知金属 %2 的上限低于下限：%3 到 %4。</translation>
+    </message>
+    <message>
+        <source>a list of words from frequency, energy, photoelectrons, energyDiagram and fit</source>
+        <translation>由 frequency、energy、photoelectrons、energyDiagram 和 fit 组成的列表</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s field &quot;%1&quot; is not known.</source>
+        <translation>实验文件的字段“%1”无法识别。</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it has no field &quot;lumetraLab&quot;.</source>
+        <translation>该文件不是 Lumetra 实验：缺少字段“lumetraLab”。</translation>
+    </message>
+    <message>
+        <source>the number 1</source>
+        <translation>数字 1</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true 或 false</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it is larger than 1 MB.</source>
+        <translation>该文件不是 Lumetra 实验：大于 1 MB。</translation>
+    </message>
+    <message>
+        <source>The lab %1 cannot be read: %2.</source>
+        <translation>无法读取实验 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: line %1 is not valid JSON (%2).</source>
+        <translation>该文件不是 Lumetra 实验：第 %1 行不是有效的 JSON（%2）。</translation>
+    </message>
+    <message>
+        <source>The file is not a Lumetra lab: it holds no JSON object.</source>
+        <translation>该文件不是 Lumetra 实验：不含 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>你的姓名(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的姓名</translation>
+    </message>
+    <message>
+        <source>Your unknown metals are drawn from your name: type it as your teacher has it.</source>
+        <translation>你的未知金属由姓名决定：请按老师名单上的写法输入。</translation>
+    </message>
+    <message>
+        <source>This lab has no instructions.</source>
+        <translation>本实验没有说明。</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency</source>
+        <translation>频率(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Photon energy</source>
+        <translation>光子能量(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;hotoelectrons</source>
+        <translation>光电子(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Energy &amp;diagram</source>
+        <translation>能量图(&amp;G)</translation>
+    </message>
+    <message>
+        <source>The notebook&apos;s f&amp;it</source>
+        <translation>记录本中的拟合(&amp;I)</translation>
+    </message>
+    <message>
+        <source>New Lab</source>
+        <translation>新建实验</translation>
+    </message>
+    <message>
+        <source>Unknown metals</source>
+        <translation>未知金属</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>标题(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Find the work function of each unknown metal to within 0.05 eV.</source>
+        <translation>求出每种未知金属的逸出功，误差不超过 0.05 eV。</translation>
+    </message>
+    <message>
+        <source>I&amp;nstructions:</source>
+        <translation>说明(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>New S&amp;eed</source>
+        <translation>新种子(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Seed:</source>
+        <translation>种子(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Work functions of the unknown metals (eV)</source>
+        <translation>未知金属的逸出功 (eV)</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>Metal %1, %2</source>
+        <translation>金属 %1，%2</translation>
+    </message>
+    <message>
+        <source>Metal %1</source>
+        <translation>金属 %1</translation>
+    </message>
+    <message>
+        <source>Locks</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>&amp;Keep unknown-metals mode on</source>
+        <translation>保持未知金属模式(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Hide:</source>
+        <translation>隐藏：</translation>
+    </message>
+    <message>
+        <source>One name a line</source>
+        <translation>每行一个姓名</translation>
+    </message>
+    <message>
+        <source>&amp;Class list:</source>
+        <translation>班级名单(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>答案表</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Metal 1 (eV)</source>
+        <translation>金属 1 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 2 (eV)</source>
+        <translation>金属 2 (eV)</translation>
+    </message>
+    <message>
+        <source>Metal 3 (eV)</source>
+        <translation>金属 3 (eV)</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key:</source>
+        <translation>答案表(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>Save Ke&amp;y…</source>
+        <translation>保存答案表(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Key…</source>
+        <translation>打印答案表(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lab…</source>
+        <translation>保存实验(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved (%2); nothing was written there.</source>
+        <translation>无法保存 %1（%2）；那里没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Save the Lab As</source>
+        <translation>实验另存为</translation>
+    </message>
+    <message>
+        <source>Lumetra labs (*.lumetralab)</source>
+        <translation>Lumetra 实验 (*.lumetralab)</translation>
+    </message>
+    <message>
+        <source>%1 - answer key</source>
+        <translation>%1 - 答案表</translation>
+    </message>
+    <message>
+        <source>Save the Answer Key As</source>
+        <translation>答案表另存为</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>种子：%1</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps this hidden.</source>
+        <translation>实验“%1”隐藏了此项。</translation>
+    </message>
+    <message>
+        <source>The lab “%1” keeps unknown metals on.</source>
+        <translation>实验“%1”保持未知金属模式开启。</translation>
+    </message>
+    <message>
+        <source>Open a Lab</source>
+        <translation>打开实验</translation>
     </message>
 </context>
 <context>

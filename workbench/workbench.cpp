@@ -1,6 +1,8 @@
 #include "workbench.h"
 
 #include "core/viewmode.h"
+#include "lab/lablocks.h"
+#include "lab/workfunctions.h"
 
 namespace {
 
@@ -64,6 +66,14 @@ void Workbench::bindHandlers()
     c.photonbt.onClick = [this] { followedByRecordable(controls, [this] { photonbtClick(); }); };
     c.Zoombt.onClick = [this] { followedByRecordable(controls, [this] { ZoombtClick(); }); };
     c.unknownrb.onClick = [this] {
+        // Either way the mode goes, an open lab's metals and locks come
+        // back, even where the metal-4 number is refused.
+        struct AfterHandler
+        {
+            Workbench& bench;
+            ~AfterHandler() { bench.lockLab(); }
+        };
+        const AfterHandler after{*this};
         followedByRecordable(controls, [this] { withEnergyDiagramHidden(controls, [this] { unknownrbClick(); }); });
     };
     c.retardsb.onChange = [this] { retardsbChange(); };
@@ -75,6 +85,10 @@ void Workbench::bindHandlers()
     c.copy2.onClick = [this] { Copy1Click(); };
     c.Print1.onClick = [this] { Print1Click(); };
     c.Print2.onClick = [this] { Print1Click(); };
+    c.NewLab1.onClick = [this] { NewLab1Click(); };
+    c.OpenLab1.onClick = [this] { OpenLab1Click(); };
+    c.CloseLab1.onClick = [this] { CloseLab1Click(); };
+    c.LabInstructions1.onClick = [this] { LabInstructions1Click(); };
     c.Exit1.onClick = [this] { Exit1Click(); };
     c.About1.onClick = [this] { About1Click(); };
     c.ShowNotebook1.onClick = [this] { ShowNotebook1Click(); };
@@ -124,4 +138,56 @@ void Workbench::followRecordAsIGo()
     }
     if (ticksToRecord_ > 0 && --ticksToRecord_ == 0 && controls.Record1.isEnabled())
         controls.Record1.invoke();
+}
+
+void Workbench::openLab(const Lab& lab, const QString& student)
+{
+    if (lab_)
+        closeLab();
+    lab_ = OpenLab{lab, student, labanswers::workFunctions(lab, student)};
+    controls.CloseLab1.setEnabled(true);
+    controls.LabInstructions1.show();
+    resetControls(controls);
+    try {
+        keepLab();
+    } catch (...) {
+        labChanged();
+        throw;
+    }
+    labChanged();
+}
+
+void Workbench::closeLab()
+{
+    if (!lab_)
+        return;
+    lab_.reset();
+    controls.unknownrb.setEnabled(true);
+    controls.unknownrb.setChecked(false);
+    lablocks::release(controls);
+    resetControls(controls);
+    controls.metalused.setItemIndex(0);
+    controls.CloseLab1.setEnabled(false);
+    controls.LabInstructions1.hide();
+    labChanged();
+}
+
+void Workbench::keepLab()
+{
+    if (!lab_)
+        return;
+    if (lab_->lab.keepUnknownMetals && !controls.unknownrb.isChecked())
+        controls.unknownrb.setChecked(true); // its handler locks the lab again
+    else
+        lockLab();
+}
+
+void Workbench::lockLab()
+{
+    if (!lab_)
+        return;
+    if (controls.unknownrb.isChecked())
+        for (std::size_t metal = 0; metal < lab_->workFunctions.size(); ++metal)
+            state.workfunctions[metal] = lab_->workFunctions[metal];
+    lablocks::lock(controls, lab_->lab);
 }

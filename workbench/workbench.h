@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/experiment.h"
+#include "lab/lab.h"
 #include "light/light.h"
 #include "model/animation.h"
 #include "notebook/notebook.h"
@@ -9,6 +10,8 @@
 #include "render/pictures.h"
 #include "unknown/unknownmetals.h"
 #include "zoom/zoomview.h"
+
+#include <optional>
 
 // The experiment without a window: its controls, state and pictures, every
 // subsystem, and the handlers, each bound to its control's event here and
@@ -72,14 +75,41 @@ public:
     // Options > Show Energy Diagram: a check mark that the window follows.
     virtual void EnergyDiagram1Click() { controls.EnergyDiagram1.setChecked(!controls.EnergyDiagram1.isChecked()); }
 
-    // The window's own: closing it, the About dialog and the notebook's window.
+    // The teacher's lab open for a student, if any.
+    struct OpenLab
+    {
+        Lab lab;
+        QString student;                     // as the student gave it
+        std::array<double, 3> workFunctions; // of unknown metals 1 to 3, eV
+    };
+    const std::optional<OpenLab>& lab() const { return lab_; }
+    bool labHidesFit() const { return lab_ && lab_->lab.hides(Lab::Fit); }
+    // The experiment starts over with the student's metals and the lab's
+    // locks, which hold until the lab is closed.
+    void openLab(const Lab& lab, const QString& student);
+    // Back to the program as it starts.
+    void closeLab();
+    // What the lab keeps and hides, again after the controls were reset.
+    void keepLab();
+
+    // The window's own: the lab's dialogs, closing it, the About dialog and
+    // the notebook's window.
+    virtual void NewLab1Click() { }
+    virtual void OpenLab1Click() { }
+    virtual void CloseLab1Click() { closeLab(); }
+    virtual void LabInstructions1Click() { }
     virtual void Exit1Click() { }
     virtual void BitBtn1Click() { }
     virtual void About1Click() { }
     virtual void ShowNotebook1Click() { }
 
+protected:
+    // The lab was opened or closed: the window shows it.
+    virtual void labChanged() { }
+
 private:
     void bindHandlers();
+    void lockLab();
     void followRecordAsIGo();
 
     // What the student set, as record-as-I-go compares it tick by tick.
@@ -94,6 +124,7 @@ private:
     bool recordAsIGo_ = false;
     Settings lastSettings_{};
     int ticksToRecord_ = 0; // a row is due when this comes down to 0; none while it is 0 already
+    std::optional<OpenLab> lab_;
 
     ApparatusAnimation apparatus_{controls, state, pictures};
     LightSource light_{controls, state, pictures};

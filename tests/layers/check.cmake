@@ -14,8 +14,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(subsystems model light zoom unknown output)
-set(window_folders platform screenreader sound notebookwindow energywindow mainwindow app)
-set(folders core render ${subsystems} notebook energy workbench ${window_folders})
+set(window_folders platform screenreader sound notebookwindow energywindow labdialogs mainwindow app)
+set(folders core render ${subsystems} notebook energy lab workbench ${window_folders})
 set(allowed_core core)
 set(allowed_render core render)
 foreach(subsystem ${subsystems})
@@ -25,18 +25,22 @@ endforeach()
 set(allowed_notebook core notebook)
 # The energy diagram's model reads the controls and the state; it draws nothing.
 set(allowed_energy core energy)
+# The teacher's lab reads its file and holds the controls to it; it draws nothing.
+set(allowed_lab core lab)
 # The experiment without widgets binds every subsystem.
-set(allowed_workbench core render ${subsystems} notebook workbench)
+set(allowed_workbench core render ${subsystems} notebook lab workbench)
 # The platform's seams, the screen reader's words and the sound serve every window.
 set(allowed_platform core platform)
-set(allowed_screenreader core ${subsystems} notebook screenreader)
+set(allowed_screenreader core ${subsystems} notebook lab screenreader)
 set(allowed_sound core platform sound)
 # The notebook's window shows the notebook; the main window opens it.
 set(allowed_notebookwindow core notebook platform screenreader notebookwindow)
 # The energy diagram's window draws the model, in the light's colour, with the notebook's measurement.
 set(allowed_energywindow core ${subsystems} energy notebook platform screenreader energywindow)
-set(allowed_mainwindow core render ${subsystems} notebook energy workbench platform screenreader sound
-    notebookwindow energywindow mainwindow)
+# The lab's dialogs write and read lab files; the main window opens them.
+set(allowed_labdialogs core lab platform screenreader labdialogs)
+set(allowed_mainwindow core render ${subsystems} notebook energy lab workbench platform screenreader sound
+    notebookwindow energywindow labdialogs mainwindow)
 set(allowed_app ${folders})
 
 file(GLOB widgets_headers RELATIVE ${WIDGETS_HEADERS_DIR} ${WIDGETS_HEADERS_DIR}/Q*)

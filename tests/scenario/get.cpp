@@ -265,7 +265,7 @@ void ScenarioRunner::getNotebook(const QString& asked)
         return refuse(QStringLiteral("a notebook row has no field %1").arg(match.captured(2)));
     }
     if (const QRegularExpressionMatch match = fitPattern.match(asked); match.hasMatch()) {
-        if (!match.captured(2).isEmpty())
+        if (!match.captured(2).isEmpty() || window().labHidesFit())
             return out::line(asked + QStringLiteral(" = hidden"));
         const std::vector<MetalResults> results = analyse(rows);
         const MetalResults* metal = knownMetal(results, match.captured(3).toInt());

@@ -5,6 +5,7 @@
 #include "scenariorunner.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <clocale>
 #include <fstream>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     std::istream& script = argc > 1 ? static_cast<std::istream&>(file) : std::cin;
 
     ScenarioRunner runner;
+    if (argc > 1)
+        runner.setScriptFolder(QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath());
     for (std::string line; std::getline(script, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

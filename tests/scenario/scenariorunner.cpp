@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -103,6 +105,14 @@ void ScenarioRunner::run(const QString& line)
         trace_.on = name == QStringLiteral("on");
     } else if (command == QStringLiteral("get") && name.startsWith(QStringLiteral("notebook."))) {
         getNotebook(line.mid(command.size() + 1));
+    } else if (command == QStringLiteral("student") && words.size() >= 2) {
+        student_ = line.mid(command.size() + 1);
+    } else if (command == QStringLiteral("lab") && words.size() >= 2) {
+        openLab(line.mid(command.size() + 1));
+    } else if (command == QStringLiteral("get") && line == QStringLiteral("get lab")) {
+        const auto& lab = window().lab();
+        out::line(lab ? QStringLiteral("lab = %1 %2").arg(out::quoted(lab->lab.title), out::quoted(lab->student))
+                      : QStringLiteral("lab = none"));
     } else if (command == QStringLiteral("get") && words.size() == 2) {
         const qsizetype dot = name.indexOf(u'.');
         get(dot < 0 ? name : name.left(dot), dot < 0 ? QString() : name.mid(dot + 1));
@@ -323,6 +333,19 @@ void ScenarioRunner::tick(int count)
         else if (window().controls.zoomtimer.isEnabled())
             window().guarded([this] { window().zoomtimerTimer(); });
     }
+}
+
+// A lab as File > Open Lab opens it: the file is read, then the name
+// dialog is answered with the `student` name, or cancelled before any
+// `student`. A file named relative to nothing that exists here is looked
+// for beside the script.
+void ScenarioRunner::openLab(const QString& file)
+{
+    QString path = file;
+    if (QFileInfo(path).isRelative() && !QFileInfo::exists(path) && !scriptFolder_.isEmpty())
+        path = QDir(scriptFolder_).filePath(file);
+    const std::optional<QString> name = student_;
+    window().guarded([&] { window().openLabFile(path, [name](const QString&) { return name; }); });
 }
 
 void ScenarioRunner::pixel(const QString& image, int x, int y)

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QObject;
 class Tphotofrm;
@@ -20,6 +21,8 @@ public:
 
     void run(const QString& line);
     bool refused() const { return refused_; }
+    // Where a lab file named by a relative path may also be found.
+    void setScriptFolder(const QString& folder) { scriptFolder_ = folder; }
 
 private:
     void create();
@@ -36,6 +39,7 @@ private:
     void getNotebook(const QString& asked);
     void pixel(const QString& image, int x, int y);
     void afterAbout(QObject* control);
+    void openLab(const QString& file);
 
     QObject* control(const QString& name);
     Tphotofrm& window();
@@ -48,4 +52,6 @@ private:
     std::unique_ptr<Tphotofrm> window_;
     bool closedReported_ = false;
     bool refused_ = false;
+    std::optional<QString> student_; // the name the name dialog is answered with
+    QString scriptFolder_;
 };

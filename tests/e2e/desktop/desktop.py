@@ -147,9 +147,9 @@ class Program:
     its accessible application found by PID. `executable` starts another
     build of it; `preexec` runs in the child before it starts (to set a
     limit, say); `exit_name` is the Exit button's name in the program's
-    language."""
+    language; `arguments` go on its command line."""
 
-    def __init__(self, label, executable=None, preexec=None, exit_name="Exit", **env):
+    def __init__(self, label, executable=None, preexec=None, exit_name="Exit", arguments=(), **env):
         self.label = label
         self.log_path = os.path.join(LOG_DIR, label + ".log")
         environment = dict(os.environ)
@@ -168,7 +168,7 @@ class Program:
         self.platform = environment["QT_QPA_PLATFORM"]
         self.helpers = []
         self.log_file = open(self.log_path, "w")
-        self.process = subprocess.Popen([executable or PROGRAM], env=environment, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([executable or PROGRAM, *arguments], env=environment, stdin=subprocess.DEVNULL,
                                         stdout=self.log_file, stderr=subprocess.STDOUT, preexec_fn=preexec)
         self.pid = self.process.pid
         self.app = wait_until("the program's accessible application (PID %d)" % self.pid,

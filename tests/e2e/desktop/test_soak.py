@@ -203,8 +203,9 @@ class Soak:
         return wait_until(what, lambda: self.pump() or probe(), timeout=timeout)
 
     def forbidden_areas(self):
-        """Where a click would end the program or throw rows away: the exit
-        button, File > Exit where its menu opens, Delete Rows and Clear…;
+        """Where a click would end the program, throw rows away or write a
+        file outside the test's folders: the exit button, File > Exit, New
+        Lab… and Open Lab… where the menu opens, Delete Rows and Clear…;
         and Options > Show Energy Diagram, a third window that no Escape
         closes."""
         areas = []
@@ -213,6 +214,8 @@ class Soak:
                 if name(node) in ("Exit", "Delete Rows", "Clear…") and role(node) == "push button":
                     areas.append(extents(node))
         areas.append(extents(self.open_file_menu()))
+        areas += [extents(node) for node in self.nodes(self.top("Lumetra")) if role(node) == "menu item"
+                  and name(node) in ("New Lab…", "Open Lab…") and showing(node)]
         self.keys("Escape")
         areas.append(extents(self.open_menu("Options", "Show Energy Diagram")))
         self.keys("Escape")
