@@ -2,15 +2,19 @@
 // up one view once it is shown and reports what it then costs: ticks and
 // repaints per second, CPU, memory and the time from exec to the first
 // painted frame.
-// Usage: lumetra-probe [SECONDS] [full|zoomed|full-long|zoomed-long|off] [SETTLE_MS]
+// Usage: lumetra-probe [SECONDS] [MODE] [SETTLE_MS]
 //   full    light on, full view, intensity 10 (the default)
 //   zoomed  light on, zoomed view, "Slower Photoelectrons" checked
 //   -long   the same as after the light has been on for minutes, when the
 //           electrons fill the tube: the tick counter is moved on
-//   full-sound  full, with Options > Sound on; each tick on which an electron
-//           reaches the collector is written to stderr as
-//           "click-monotonic-ns T", for bench/measure-click-latency
-//   sparse-sound  the same at intensity 1, a click every 550 ms
+//   full-sound  full view at intensity 5, long on, with Options > Sound on:
+//           a click every 350 ms from the start
+//   stopped-sound  the same with the retarding voltage at its top, beyond
+//           the stopping voltage: Sound on and no click
+//   sparse-sound  Sound on at intensity 1, a click every 550 ms from the
+//           211th tick; each tick on which an electron reaches the collector
+//           is written to stderr as "click-monotonic-ns T", for
+//           bench/measure-click-latency
 //   off     the light left off
 
 #include "app/program.h"
@@ -69,13 +73,19 @@ int main(int argc, char* argv[])
                 return;
             WindowWidgets& w = window.widgets;
             const bool sparse = view == "sparse-sound";
-            w.intensitysb->setValue(sparse ? w.intensitysb->minimum() : w.intensitysb->maximum());
+            const bool sound = view.ends_with("-sound");
+            // Sound is measured at the intensity the program starts with.
+            if (!sound || sparse)
+                w.intensitysb->setValue(sparse ? w.intensitysb->minimum() : w.intensitysb->maximum());
+            if (view == "stopped-sound")
+                w.retardsb->setValue(w.retardsb->maximum());
             w.photonbt->click();
-            if (view.ends_with("-sound")) {
+            if (sound)
                 window.controls.Sound1.invoke();
+            if (sparse) {
                 // An electron emitted on tick k (k mod 11 = 1 at intensity
-                // 1, k odd at 10) reaches the collector 210 ticks later.
-                QObject::connect(w.photons, &QTimer::timeout, [&window, period = sparse ? 11 : 2] {
+                // 1) reaches the collector 210 ticks later.
+                QObject::connect(w.photons, &QTimer::timeout, [&window, period = 11] {
                     const int tick = window.controls.photons.tag();
                     if (tick > 210 && (tick - 210) % period == 1) {
                         timespec now{};
@@ -90,7 +100,7 @@ int main(int argc, char* argv[])
                 w.slowrb->setChecked(true);
             }
             // The zoomed view follows electrons up to 1000 ticks old.
-            if (view.ends_with("-long"))
+            if (view.ends_with("-long") || (sound && !sparse))
                 window.controls.photons.setTag(zoomed ? 5000 : 30000);
         });
         QTimer::singleShot(500 + settleMs, [measureSeconds] {

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/resource.h>
 
@@ -35,6 +37,35 @@ inline long peakResidentKiB()
     return -1;
 }
 
+// Context switches, voluntary and not, of each of the process's threads so
+// far, by thread id: each is a wake-up of that thread.
+inline std::map<std::string, long long> threadSwitches()
+{
+    std::map<std::string, long long> switches;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream status(task.path() / "status");
+        long long count = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                count += std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
+        switches[task.path().filename().string()] = count;
+    }
+    return switches;
+}
+
+// The wake-ups a second of all threads over a window; a thread that started
+// within it counts from zero, one that ended is lost.
+inline double wakeupsPerSecond(const std::map<std::string, long long>& start, double seconds)
+{
+    long long total = 0;
+    for (const auto& [thread, count] : threadSwitches()) {
+        const auto before = start.find(thread);
+        total += count - (before == start.end() ? 0 : before->second);
+    }
+    return total / seconds;
+}
+
 // Counts from the start of the measured window to its end.
 struct Window
 {
@@ -42,6 +73,7 @@ struct Window
     long long wallStart = realtimeNanoseconds();
     int ticksStart;
     int paintsStart;
+    std::map<std::string, long long> switchesStart = threadSwitches();
 
     Window(int ticks, int paints)
         : ticksStart(ticks)
@@ -56,6 +88,7 @@ struct Window
         std::printf("ticks-per-second %.2f\n", (ticks - ticksStart) / wall);
         std::printf("paints-per-second %.2f\n", (paints - paintsStart) / wall);
         std::printf("cpu-percent %.3f\n", 100 * (cpuSeconds() - cpuStart) / wall);
+        std::printf("wakeups-per-second %.1f\n", wakeupsPerSecond(switchesStart, wall));
         std::printf("peak-resident-kib %ld\n", peakResidentKiB());
         std::fflush(stdout);
     }

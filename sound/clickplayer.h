@@ -2,31 +2,28 @@
 
 #include "clicksound.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
-
-// The clicks through Qt Multimedia, on the default output of the desktop's
-// sound server. Nothing of Qt Multimedia exists until the sound is first
-// switched on, and its stream goes when the sound is switched off. Where
-// there is no device, or no server, it stays silent.
+// The clicks on the desktop's sound server through libpulse, which both
+// PulseAudio and PipeWire's PulseAudio server serve. Nothing of it exists
+// until the sound is first switched on, and all of it goes when the sound
+// is switched off. The stream waits corked while no click is due, so that a
+// quiet experiment wakes nothing, and the window's thread never waits on the
+// server; with no server, or no device, it stays silent.
 class ClickPlayer : public ClickSound
 {
 public:
     ClickPlayer();
     ~ClickPlayer() override;
+    ClickPlayer(const ClickPlayer&) = delete;
+    ClickPlayer& operator=(const ClickPlayer&) = delete;
 
     void setOn(bool on) override;
     void tick(int clicks) override;
 
 private:
-    void open();
+    struct Server;
+    void close();
 
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* stream_ = nullptr; // the sink's, while it is open
-    QByteArray click_;            // a tick's worth and the margin: one click, then silence
-    QByteArray silence_;          // as long, without the click
+    std::unique_ptr<Server> server_;
 };

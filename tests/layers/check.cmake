@@ -3,8 +3,8 @@
 #   - each folder includes only the folders its layer may use: core nothing
 #     else, render the core, a subsystem the core and render, the workbench
 #     every subsystem, a window folder what is listed for it, app anything;
-#   - nothing outside the window layer includes a Qt Widgets, Qt Print
-#     Support or Qt Multimedia header;
+#   - nothing outside the window layer includes a Qt Widgets or Qt Print
+#     Support header;
 #   - windows share only the platform's seams, the screen reader and the
 #     sound: no companion window reaches the main window or app/;
 #   - no two folders include each other.
@@ -70,8 +70,8 @@ foreach(folder ${folders})
                 set(header ${CMAKE_MATCH_1})
                 string(REGEX REPLACE "^.*/" "" name ${header})
                 if(NOT folder IN_LIST window_folders
-                   AND (header MATCHES "^Qt(Widgets|PrintSupport|Multimedia)/" OR name IN_LIST widgets_headers
-                        OR name MATCHES "^(QPrint|QAudio|QMediaDevices|QSoundEffect)"))
+                   AND (header MATCHES "^Qt(Widgets|PrintSupport)/" OR name IN_LIST widgets_headers
+                        OR name MATCHES "^QPrint"))
                     string(APPEND problems "${shown}: only the window layer may include the widget header <${header}>
 ")
                 endif()

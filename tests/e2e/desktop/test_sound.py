@@ -143,8 +143,20 @@ def heard_session(recorder, config):
     after = recorder.clicks(raised, recorder.mark())
     heard("the voltage raised to 3.807 V", after, 3.0)
     check(all(t < 1.0 for t in after), "clicks %.2f s after the voltage rose past the stopping voltage" % max(after or [0]))
+
+    # Back at 0 V after seconds of quiet ticks, by which the player has
+    # corked its stream: the first click comes as soon after its tick as the
+    # next ones after theirs, so it lies a tick pair (100 ms) before the
+    # next, and no later than the 50 ms that a click may take.
+    lowered = recorder.mark()
     keys("Home")
-    check(recorder.listen(1.0), "no clicks once the voltage is back at 0")
+    time.sleep(1.5)
+    back = recorder.clicks(lowered, recorder.mark())
+    heard("the voltage back at 0", back, 1.5)
+    gaps = [round(1000 * (later - earlier)) for earlier, later in zip(back, back[1:])]
+    log("the voltage back at 0: first click %d ms after the key, ms between the clicks %s" % (round(1000 * back[0]) if back else -1, gaps))
+    check(len(back) >= 8, "%d clicks in 1.5 s once the voltage is back at 0" % len(back))
+    check(50 <= gaps[0] <= 150, "the first click after the quiet ticks came %d ms before the next, not 100" % gaps[0])
 
     # Minimised: nobody hears it; back on the screen, the clicks go on.
     window = program.window()
