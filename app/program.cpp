@@ -5,6 +5,7 @@
 #include "lab/lab.h"
 #include "lab/workfunctions.h"
 #include "labdialogs/studentname.h"
+#include "mainwindow/aboutbox.h"
 #include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
 #include "platform/fonts.h"
@@ -105,6 +106,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     Tphotofrm photofrm(seams);
     if (soundRemembered())
         photofrm.controls.Sound1.invoke();
+    Taboutboxp aboutboxp(&photofrm);
+    photofrm.aboutboxp = &aboutboxp;
     // The notebook's file is read before the window shows; a problem with it
     // is told once the window is there, and the program goes on.
     // A lab's measurements are kept in a file of the lab's own, so leaving

@@ -13,6 +13,17 @@ Taboutboxp::Taboutboxp(QWidget* parent)
     setObjectName(QStringLiteral("aboutboxp"));
     setWindowTitle(QCoreApplication::translate("About", "About"));
     setModal(true);
+}
+
+void Taboutboxp::setVisible(bool visible)
+{
+    if (visible && !layout())
+        createContents();
+    QDialog::setVisible(visible);
+}
+
+void Taboutboxp::createContents()
+{
     auto* layout = new QVBoxLayout(this);
     const QString name = QCoreApplication::translate("About", "Lumetra Photoelectric Effect");
     auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()), this);

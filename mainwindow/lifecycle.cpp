@@ -51,12 +51,8 @@ void Tphotofrm::BitBtn1Click()
     close();
 }
 
-// Made when first asked for: its button's themed icon alone costs the
-// start-up a fifth of its work.
 void Tphotofrm::About1Click()
 {
-    if (!aboutboxp)
-        aboutboxp = new Taboutboxp(this);
     seams_.runModal(*aboutboxp);
     // Without a window manager nothing hands the focus back after a modal
     // dialog; taking it runs the activation handler.

@@ -107,7 +107,7 @@ public:
     ~Tphotofrm() override;
 
     WindowWidgets widgets;
-    Taboutboxp* aboutboxp = nullptr; // made at its first showing
+    Taboutboxp* aboutboxp = nullptr;
 
     // Window life cycle.
     void FormCreate();

@@ -3,6 +3,7 @@
 // focus moving between the program's windows.
 
 #include "core/errors.h"
+#include "lumetra_version.h"
 #include "mainwindow/aboutbox.h"
 #include "mainwindow/radiogroup.h"
 #include "mainwindow/razorez.h"
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QWindow>
 #include <cstring>
-#include <utility>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -92,20 +92,18 @@ TEST_F(WindowTest, InvokingTheDisabledExitButtonClosesTheWindow)
     EXPECT_TRUE(window->closed());
 }
 
-// The About box costs the start-up a fifth of its work, so it is made when
-// first asked for; it is the same one each time after, owned by the window.
-TEST_F(WindowTest, TheAboutBoxIsMadeAtItsFirstShowingAndKept)
+// The About box is there, hidden, from the start, and shows what it is
+// about once it opens, however late what it shows is made.
+TEST_F(WindowTest, TheAboutBoxShowsTheProgramsNameAndVersionWhenItOpens)
 {
-    Tphotofrm& w = *window;
-    delete std::exchange(w.aboutboxp, nullptr);
-    std::vector<QDialog*> shown;
-    runModal = [&shown](QDialog& dialog) { shown.push_back(&dialog); };
-    w.controls.About1.invoke();
-    ASSERT_NE(w.aboutboxp, nullptr);
-    w.controls.About1.invoke();
-    EXPECT_EQ(shown, (std::vector<QDialog*>{w.aboutboxp, w.aboutboxp}));
-    EXPECT_EQ(w.aboutboxp->objectName(), "aboutboxp");
-    EXPECT_EQ(w.aboutboxp->parent(), &w);
+    QDialog& box = *window->aboutboxp;
+    box.show();
+    QStringList shown;
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        shown << label->text();
+    box.hide();
+    EXPECT_TRUE(shown.join(u'\n').contains(QStringLiteral(LUMETRA_VERSION))) << shown.join(u'\n').toStdString();
+    EXPECT_GT(box.minimumWidth(), 0);
 }
 
 TEST_F(WindowTest, AnErrorInAnEventReachesTheErrorReportAndTheProgramGoesOn)
