@@ -6,41 +6,36 @@
 
 namespace {
 
-// Only the light switch, the zoom button and unknown-metals mode change
-// whether the light is on in the full view, where the meter is in the
-// picture and a row can be recorded. Their handlers may end in an error:
-// recording follows however they end.
-template <typename Handler>
-void followedByRecordable(Controls& controls, Handler handler)
+// Runs `handler`, then `after` however the handler ends: an error still
+// reaches whoever made the change, once `after` has run.
+template <typename Handler, typename After>
+void followedBy(Handler handler, After after)
 {
-    struct AfterHandler
+    struct Finally
     {
-        Controls& controls;
-        ~AfterHandler() { controls.Record1.setEnabled(isLightOn(controls) && !isZoomed(controls)); }
+        After& after;
+        ~Finally() { after(); }
     };
-    const AfterHandler after{controls};
+    const Finally finally{after};
     handler();
 }
 
-// The energy diagram would give the hidden work functions away: unknown-metals
-// mode takes it out of use, unchecked, and gives it back unchecked, however
-// the mode's handler ends.
-template <typename Handler>
-void withEnergyDiagramHidden(Controls& controls, Handler handler)
+// Only the light switch, the zoom button and unknown-metals mode change
+// whether the light is on in the full view, where the meter is in the
+// picture and a row can be recorded.
+void followRecordable(Controls& controls)
 {
-    struct AfterHandler
-    {
-        Controls& controls;
-        ~AfterHandler()
-        {
-            const bool unknown = controls.unknownrb.isChecked();
-            if (unknown)
-                controls.EnergyDiagram1.setChecked(false);
-            controls.EnergyDiagram1.setEnabled(!unknown);
-        }
-    };
-    const AfterHandler after{controls};
-    handler();
+    controls.Record1.setEnabled(isLightOn(controls) && !isZoomed(controls));
+}
+
+// The energy diagram would give the hidden work functions away: unknown-metals
+// mode takes it out of use, unchecked, and gives it back unchecked.
+void followEnergyDiagram(Controls& controls)
+{
+    const bool unknown = controls.unknownrb.isChecked();
+    if (unknown)
+        controls.EnergyDiagram1.setChecked(false);
+    controls.EnergyDiagram1.setEnabled(!unknown);
 }
 
 } // namespace
@@ -63,18 +58,17 @@ void Workbench::bindHandlers()
     c.colourbt.onClick = [this] { colourbtClick(); };
     c.tubebt.onClick = [this] { tubebtClick(); };
     c.zoomtubebt.onClick = [this] { zoomtubebtClick(); };
-    c.photonbt.onClick = [this] { followedByRecordable(controls, [this] { photonbtClick(); }); };
-    c.Zoombt.onClick = [this] { followedByRecordable(controls, [this] { ZoombtClick(); }); };
+    c.photonbt.onClick = [this] { followedBy([this] { photonbtClick(); }, [this] { followRecordable(controls); }); };
+    c.Zoombt.onClick = [this] { followedBy([this] { ZoombtClick(); }, [this] { followRecordable(controls); }); };
+    // Either way the mode goes, even where the metal-4 number is refused, an
+    // open lab's metals and locks come back.
     c.unknownrb.onClick = [this] {
-        // Either way the mode goes, an open lab's metals and locks come
-        // back, even where the metal-4 number is refused.
-        struct AfterHandler
-        {
-            Workbench& bench;
-            ~AfterHandler() { bench.lockLab(); }
-        };
-        const AfterHandler after{*this};
-        followedByRecordable(controls, [this] { withEnergyDiagramHidden(controls, [this] { unknownrbClick(); }); });
+        followedBy([this] { unknownrbClick(); },
+                   [this] {
+                       followEnergyDiagram(controls);
+                       followRecordable(controls);
+                       lockLab();
+                   });
     };
     c.retardsb.onChange = [this] { retardsbChange(); };
     c.intensitysb.onChange = [this] { intensitysbChange(); };
