@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -47,11 +48,14 @@ void ImageControl::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QImage& picture = canvas_.image();
     const QRegion& region = event->region();
+    const bool wholeScale = devicePixelRatioF() == std::floor(devicePixelRatioF());
     for (const QRect& rect : region) {
         // Within a region of several rectangles (the picture beside the
         // settings panel) Qt blends pixel by pixel under the region's clip;
-        // clipped to one of its rectangles it copies rows.
-        if (region.rectCount() > 1)
+        // clipped to one of its rectangles it copies rows. At a fractional
+        // scale a rectangle's edges fall between pixels, where such a clip
+        // would blend what lies beneath into the picture.
+        if (region.rectCount() > 1 && wholeScale)
             painter.setClipRect(rect);
         for (int top = rect.top(); top <= rect.bottom(); top += stripRows) {
             const QRect strip(rect.left(), top, rect.width(), std::min(stripRows, rect.bottom() - top + 1));
