@@ -74,8 +74,8 @@ struct ClickPlayer::Server
 
     void openStream()
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kSampleRate, 1};
-        stream = pa_stream_new(context, "Clicks", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 1};
+        stream = pa_stream_new(context, "Clicks", &format, nullptr);
         if (!stream)
             return;
         // The server asks for more each time a minreq has been played, even
