@@ -2,19 +2,37 @@
 
 #include "core/controls.h"
 
+#include <utility>
+
 namespace lablocks {
+
+namespace {
+
+// Each menu item a lab can keep out of use, with what the lab hides by it.
+std::vector<std::pair<Lab::Hidden, MenuItem*>> lockable(Controls& controls)
+{
+    return {{Lab::Frequency, &controls.ShowFrequency1},
+            {Lab::Energy, &controls.ShowEnergyev1},
+            {Lab::Photoelectrons, &controls.ShowPhoto},
+            {Lab::EnergyDiagram, &controls.EnergyDiagram1}};
+}
+
+} // namespace
+
+std::vector<MenuItem*> lockableItems(Controls& controls)
+{
+    std::vector<MenuItem*> items;
+    for (const auto& [what, item] : lockable(controls))
+        items.push_back(item);
+    return items;
+}
 
 std::vector<MenuItem*> lockedItems(Controls& controls, const Lab& lab)
 {
     std::vector<MenuItem*> items;
-    if (lab.hides(Lab::Frequency))
-        items.push_back(&controls.ShowFrequency1);
-    if (lab.hides(Lab::Energy))
-        items.push_back(&controls.ShowEnergyev1);
-    if (lab.hides(Lab::Photoelectrons))
-        items.push_back(&controls.ShowPhoto);
-    if (lab.hides(Lab::EnergyDiagram))
-        items.push_back(&controls.EnergyDiagram1);
+    for (const auto& [what, item] : lockable(controls))
+        if (lab.hides(what))
+            items.push_back(item);
     return items;
 }
 

@@ -12,7 +12,8 @@ class MenuItem;
 // reach where the lab keeps it on.
 namespace lablocks {
 
-// The menu items a lab keeps out of use.
+// The menu items any lab can keep out of use, and those this one does.
+std::vector<MenuItem*> lockableItems(Controls& controls);
 std::vector<MenuItem*> lockedItems(Controls& controls, const Lab& lab);
 
 // Hides what the lab hides. Where it keeps unknown-metals mode on, the

@@ -56,9 +56,7 @@ void Tphotofrm::LabInstructions1Click()
 // screen reader; so does the unknown-metals box where the lab keeps it on.
 void Tphotofrm::labChanged()
 {
-    Lab everything;
-    everything.hide = ~0u;
-    for (MenuItem* item : lablocks::lockedItems(controls, everything))
+    for (MenuItem* item : lablocks::lockableItems(controls))
         setLockReason(qobject_cast<QAction*>(widgetOf(*item)), QString());
     QString keepReason;
     if (lab()) {
