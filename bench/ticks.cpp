@@ -47,6 +47,9 @@ void ZoomedTick(benchmark::State& state)
     window.controls.photons.setTag(5000);
     window.ZoombtClick();
     window.controls.slowrb.setChecked(true);
+    // The canvas settles on what the frames share only after a few ticks.
+    for (int i = 0; i < 10; ++i)
+        window.zoomtimerTimer();
     for (auto _ : state)
         window.zoomtimerTimer();
     window.FormActivate();

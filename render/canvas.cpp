@@ -19,28 +19,42 @@ Canvas::Canvas(QString name, std::function<QSize()> bitmapSize)
     agreedLately_.fill(SIZE_MAX);
 }
 
-QImage& Canvas::bitmap()
+void Canvas::makeBitmap()
 {
-    if (image_.isNull()) {
-        image_ = QImage(bitmapSize_(), QImage::Format_RGB32);
-        image_.fill(Qt::white);
-        painted_ = PaintedBands(image_.size());
-    }
-    return image_;
+    image_ = QImage(bitmapSize_(), QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    painted_ = PaintedBands(image_.size());
+    surface_ = {};
+    bitmapMade_ = !image_.isNull(); // a picture of no size is made again at the next use
 }
 
 const QImage& Canvas::image()
 {
     if (behind_)
         catchUp();
+    // Whoever takes the picture may keep a copy that shares its pixels:
+    // the next drawing takes them anew, so that the copy stays as it is.
+    surface_ = {};
     return bitmap();
+}
+
+// The rows that drawing writes, taken once until the picture is handed out:
+// taking them costs a primitive as much as drawing an electron.
+const raster::Surface& Canvas::surface()
+{
+    if (!surface_.bits)
+        surface_ = raster::surfaceOf(bitmap());
+    return surface_;
 }
 
 bool Canvas::Op::repeats(const Op& other) const
 {
-    return kind == other.kind && at == other.at && pen == other.pen && brush == other.brush && font == other.font
-        && text == other.text && copyMode == other.copyMode && source == other.source
-        && sourceVersion == other.sourceVersion;
+    if (kind != other.kind || at != other.at || !(pen == other.pen) || brush != other.brush
+        || copyMode != other.copyMode || !details != !other.details)
+        return false;
+    return !details
+        || (details->font == other.details->font && details->text == other.details->text
+            && details->source == other.details->source && details->sourceVersion == other.details->sourceVersion);
 }
 
 // Only the state that the primitive uses, so that a change of another
@@ -55,10 +69,12 @@ Canvas::Op Canvas::opOf(Op::Kind kind, std::initializer_list<int> at) const
         op.pen = Pen;
         break;
     case Op::Kind::Text:
-        op.font = Font;
+        op.details = std::make_unique<Op::Details>();
+        op.details->font = Font;
         op.brush = Brush.Color;
         break;
     case Op::Kind::Copy:
+        op.details = std::make_unique<Op::Details>();
         op.copyMode = CopyMode;
         break;
     default:
@@ -108,10 +124,9 @@ void Canvas::catchUp()
     // it happens to have) would otherwise put the base past the next
     // frame's first difference, which then costs a replay from the clear.
     agreedLately_[nextAgreement_++ % agreedLately_.size()] = reached;
-    QImage& picture = bitmap();
     std::size_t from = 0;
     if (baseOps_ > 0 && reached >= baseOps_ && !savedSinceBase_.overflowed()) {
-        markChanged(savedSinceBase_.restore(picture));
+        markChanged(savedSinceBase_.restore(surface()));
         ++version_;
         from = baseOps_;
     }
@@ -141,6 +156,7 @@ void Canvas::leaveFrames()
 void Canvas::draw(const Op& op)
 {
     QImage& picture = bitmap();
+    const raster::Surface& surface = this->surface();
     const int* at = op.at.data();
     const QRgb pen = toQRgb(op.pen.Color);
     const QRgb brush = toQRgb(op.brush);
@@ -153,51 +169,54 @@ void Canvas::draw(const Op& op)
             markChanged(picture.rect());
             return;
         }
-        touch(at[0], at[1], at[2], at[3], op.pen.Width);
+        touch(at[0], at[1], at[2], at[3], op.pen.Width, surface);
         raster::rectangle(picture, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
         return;
     case Op::Kind::Ellipse:
         // Pen and all, an ellipse stays inside its box.
         if (at[2] > at[0] && at[3] > at[1])
-            touchExactly(QRect(QPoint(at[0], at[1]), QPoint(at[2] - 1, at[3] - 1)));
-        raster::ellipse(picture, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
+            touchExactly(QRect(QPoint(at[0], at[1]), QPoint(at[2] - 1, at[3] - 1)), surface);
+        raster::ellipse(surface, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
         return;
     case Op::Kind::Polygon: {
         QVarLengthArray<QPoint, 4> points;
         for (qsizetype i = 0; i + 1 < op.at.size(); i += 2)
             points.append(QPoint(at[i], at[i + 1]));
-        touchPolygon(points, op.pen.Width);
+        touchPolygon(points, op.pen.Width, surface);
         raster::polygon(picture, points, op.pen.Width, pen, brush);
         return;
     }
     case Op::Kind::Line:
-        touch(at[0], at[1], at[2], at[3], op.pen.Width);
+        touch(at[0], at[1], at[2], at[3], op.pen.Width, surface);
         raster::line(picture, QPoint(at[0], at[1]), QPoint(at[2], at[3]), op.pen.Width, pen);
         return;
     case Op::Kind::Text: {
-        const TextStamps::Stamp& stamp = textStamps_.stamp(
-            {op.font.Name, op.font.Size, op.font.Bold, op.font.Color, op.brush}, op.text);
-        touchExactly(QRect(at[0] - stamp.margin, at[1] - stamp.margin, stamp.image.width(), stamp.image.height()));
+        const FontState& font = op.details->font;
+        const TextStamps::Stamp& stamp
+            = textStamps_.stamp({font.Name, font.Size, font.Bold, font.Color, op.brush}, op.details->text);
+        touchExactly(QRect(at[0] - stamp.margin, at[1] - stamp.margin, stamp.image.width(), stamp.image.height()),
+                     surface);
         stampText(picture, stamp, at[0], at[1]);
         return;
     }
     case Op::Kind::Copy: {
         const QRect d(QPoint(at[0], at[1]), QPoint(at[2] - 1, at[3] - 1));
         const QRect s(QPoint(at[4], at[5]), QPoint(at[6] - 1, at[7] - 1));
-        const QImage& source = op.source == this ? picture : *op.sourcePixels;
+        const Canvas* sourceCanvas = op.details->source;
+        const QImage& source = sourceCanvas == this ? picture : op.details->sourcePixels;
         // ANDing white changes nothing: where the source is untouched, only
         // its painted part needs combining.
-        if (op.copyMode == RasterOp::SRCAND && d.size() == s.size() && op.source != this) {
+        if (op.copyMode == RasterOp::SRCAND && d.size() == s.size() && sourceCanvas != this) {
             const QPoint offset = d.topLeft() - s.topLeft();
-            for (const QRect& part : op.source->painted_.within(s)) {
+            for (const QRect& part : sourceCanvas->painted_.within(s)) {
                 const QRect to = part.translated(offset);
-                touchExactly(to);
+                touchExactly(to, surface);
                 raster::copyRect(picture, to.left(), to.top(), to.right() + 1, to.bottom() + 1, source, part.left(),
                                  part.top(), part.right() + 1, part.bottom() + 1, op.copyMode);
             }
             return;
         }
-        touchExactly(d.normalized());
+        touchExactly(d.normalized(), surface);
         raster::copyRect(picture, d.left(), d.top(), d.right() + 1, d.bottom() + 1, source, s.left(), s.top(),
                          s.right() + 1, s.bottom() + 1, op.copyMode);
         return;
@@ -212,25 +231,26 @@ void Canvas::notifyShape(const char* operation, std::initializer_list<int> coord
 }
 
 // Marks the box x1..x2-1, y1..y2-1, widened by the pen, as painted.
-void Canvas::touch(int x1, int y1, int x2, int y2, int penWidth)
+void Canvas::touch(int x1, int y1, int x2, int y2, int penWidth, const raster::Surface& surface)
 {
     touchExactly(QRect(QPoint(std::min(x1, x2) - penWidth, std::min(y1, y2) - penWidth),
-                       QPoint(std::max(x1, x2) + penWidth, std::max(y1, y2) + penWidth)));
+                       QPoint(std::max(x1, x2) + penWidth, std::max(y1, y2) + penWidth)),
+                 surface);
 }
 
 // Marks exactly `box` as painted: for copies, texts and ellipses.
-void Canvas::touchExactly(const QRect& box)
+void Canvas::touchExactly(const QRect& box, const raster::Surface& surface)
 {
     painted_.add(box);
     markChanged(box);
     if (baseOps_ > 0)
-        savedSinceBase_.save(image_, box); // draw() has made the image
+        savedSinceBase_.save(surface, box);
 }
 
 // Marks a polygon's outline and fill band by band: the columns that its
 // edges, widened by the pen, reach within the rows of each band. The beam
 // covers less than half of its bounding box.
-void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth)
+void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth, const raster::Surface& surface)
 {
     if (points.empty())
         return;
@@ -241,7 +261,7 @@ void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const int height = bitmap().height();
+    const int height = static_cast<int>(surface.height);
     const int firstRow = std::max(top - margin, 0) / PaintedBands::bandRows * PaintedBands::bandRows;
     for (int row = firstRow; row <= std::min(bottom + margin, height - 1); row += PaintedBands::bandRows) {
         const double low = row - margin;
@@ -270,7 +290,7 @@ void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth)
         if (left <= right) {
             const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
             touch(clampInt(std::floor(left)), row, clampInt(std::ceil(right)), row + PaintedBands::bandRows - 1,
-                  penWidth);
+                  penWidth, surface);
         }
     }
 }
@@ -343,7 +363,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (observer_)
         observer_->text(*this, x, y, text);
     Op op = opOf(Op::Kind::Text, {x, y});
-    op.text = text;
+    op.details->text = text;
     submit(std::move(op));
 }
 
@@ -354,10 +374,10 @@ void Canvas::CopyRect(const TRect& dest, Canvas& source, const TRect& sourceRect
     Op op = opOf(Op::Kind::Copy,
                  {dest.Left, dest.Top, dest.Right, dest.Bottom, sourceRect.Left, sourceRect.Top, sourceRect.Right,
                   sourceRect.Bottom});
-    op.source = &source;
+    op.details->source = &source;
     if (&source != this) {
-        op.sourcePixels = source.image();
-        op.sourceVersion = source.version_;
+        op.details->sourcePixels = source.image();
+        op.details->sourceVersion = source.version_;
     }
     submit(std::move(op));
 }

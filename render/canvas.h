@@ -14,7 +14,7 @@
 #include <array>
 #include <climits>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -92,22 +92,27 @@ public:
 
 private:
     // One primitive with the state it used, so that it can be compared with
-    // the last frame's and drawn later.
+    // the last frame's and drawn later. A tick records hundreds of shapes,
+    // which keep all they use inline; a text or a copy keeps the rest apart.
     struct Op
     {
         enum class Kind : unsigned char { Rectangle, Ellipse, Polygon, Line, Text, Copy };
+        struct Details
+        {
+            FontState font;
+            QString text;
+            Canvas* source = nullptr;
+            quint64 sourceVersion = 0;
+            // The source as it was, kept by sharing: drawing on it detaches it.
+            QImage sourcePixels;
+        };
         Kind kind;
+        RasterOp copyMode = RasterOp::SRCCOPY;
         // A line's from and to; a copy's destination, then source.
         QVarLengthArray<int, 8> at;
         PenState pen;
         Colour brush = colours::white;
-        FontState font;
-        QString text;
-        RasterOp copyMode = RasterOp::SRCCOPY;
-        Canvas* source = nullptr;
-        quint64 sourceVersion = 0;
-        // The source as it was, kept by sharing: drawing on it detaches it.
-        std::optional<QImage> sourcePixels;
+        std::unique_ptr<Details> details; // a text's and a copy's
         bool repeats(const Op& other) const;
     };
     Op opOf(Op::Kind kind, std::initializer_list<int> at) const;
@@ -118,15 +123,24 @@ private:
     void leaveFrames();
 
     void notifyShape(const char* operation, std::initializer_list<int> coordinates);
-    void touch(int x1, int y1, int x2, int y2, int penWidth);
-    void touchExactly(const QRect& box);
-    void touchPolygon(std::span<const QPoint> points, int penWidth);
-    QImage& bitmap();
+    void touch(int x1, int y1, int x2, int y2, int penWidth, const raster::Surface& surface);
+    void touchExactly(const QRect& box, const raster::Surface& surface);
+    void touchPolygon(std::span<const QPoint> points, int penWidth, const raster::Surface& surface);
+    QImage& bitmap()
+    {
+        if (!bitmapMade_)
+            makeBitmap();
+        return image_;
+    }
+    void makeBitmap();
+    const raster::Surface& surface();
     bool clearsWholePicture(const Op& op);
 
     QString name_;
     std::function<QSize()> bitmapSize_;
     QImage image_;
+    bool bitmapMade_ = false;
+    raster::Surface surface_{};
     quint64 version_ = 0;
     QPoint penPos_;
     // An AND with the white that was never painted over changes nothing.

@@ -36,22 +36,7 @@ bool drawable(const QImage& image)
     }
 }
 
-// Writable view of an image, taken once per call so the image detaches at
-// most once.
-struct Surface
-{
-    uchar* bits;
-    qsizetype stride;
-    i64 width;
-    i64 height;
-
-    QRgb* row(i64 y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
-};
-
-Surface surfaceOf(QImage& image)
-{
-    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
-}
+using raster::Surface;
 
 // Columns xa..xb-1 of row y, clipped.
 void hspan(const Surface& s, i64 y, i64 xa, i64 xb, QRgb rgb)
@@ -395,6 +380,13 @@ void trimToSource(i64& lo, i64& hi, i64 sourceSize, Sample sample)
 
 namespace raster {
 
+Surface surfaceOf(QImage& image)
+{
+    if (!drawable(image))
+        return {nullptr, 0, 0, 0};
+    return {image.bits(), image.bytesPerLine(), image.width(), image.height()};
+}
+
 void fillRect(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb)
 {
     if (!drawable(image) || x2 <= x1 || y2 <= y1)
@@ -445,20 +437,24 @@ void rectangle(QImage& image, int x1, int y1, int x2, int y2, int penWidth, QRgb
 
 void ellipse(QImage& image, int x1, int y1, int x2, int y2, int penWidth, QRgb pen, QRgb brush)
 {
+    ellipse(surfaceOf(image), x1, y1, x2, y2, penWidth, pen, brush);
+}
+
+void ellipse(const Surface& s, int x1, int y1, int x2, int y2, int penWidth, QRgb pen, QRgb brush)
+{
     const i64 w = i64(x2) - x1;
     const i64 h = i64(y2) - y1;
-    if (!drawable(image) || w <= 0 || h <= 0)
+    if (!s.bits || w <= 0 || h <= 0)
         return;
     // Past half the box the pen covers everything; clamping keeps the
     // cache key and the row arithmetic small.
     const i64 pw = std::clamp<i64>(penWidth, 1, std::min(w, h) / 2 + 1);
     const i64 firstRow = std::max<i64>(0, -i64(y1));
-    const i64 endRow = std::min<i64>(h, i64(image.height()) - y1);
-    if (firstRow >= endRow || x1 >= image.width() || x2 <= 0)
+    const i64 endRow = std::min<i64>(h, s.height - y1);
+    if (firstRow >= endRow || x1 >= s.width || x2 <= 0)
         return;
     pen = opaque(pen);
     brush = opaque(brush);
-    const Surface s = surfaceOf(image);
 
     if (h <= kCachedRowsMax) {
         EllipseCache& cache = cachedEllipse(w, h, pw);

@@ -5,11 +5,27 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cstdint>
 #include <span>
 
 enum class RasterOp { SRCCOPY, SRCAND };
 
 namespace raster {
+
+// Writable rows of a picture, taken once for a primitive or more, so that
+// the picture detaches at most once and its layout is asked for once.
+// Null bits when the layout is not one 0xAARRGGBB word a pixel.
+struct Surface
+{
+    uchar* bits;
+    qsizetype stride;
+    std::int64_t width;
+    std::int64_t height;
+
+    QRgb* row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+Surface surfaceOf(QImage& image);
 
 // Pixels x1..x2-1, y1..y2-1 filled with rgb.
 void fillRect(QImage& image, int x1, int y1, int x2, int y2, QRgb rgb);
@@ -24,6 +40,7 @@ void rectangle(QImage& image, int x1, int y1, int x2, int y2, int penWidth, QRgb
 // Ellipse inscribed in the box x1..x2-1, y1..y2-1: outline in the pen,
 // interior in the brush.
 void ellipse(QImage& image, int x1, int y1, int x2, int y2, int penWidth, QRgb pen, QRgb brush);
+void ellipse(const Surface& surface, int x1, int y1, int x2, int y2, int penWidth, QRgb pen, QRgb brush);
 
 // Closed polygon, filled with the brush (alternate rule, pixel centres)
 // and outlined with the pen.

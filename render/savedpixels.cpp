@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-void SavedPixels::save(const QImage& picture, const QRect& box)
+void SavedPixels::save(const raster::Surface& picture, const QRect& box)
 {
-    const int width = picture.width();
-    const int height = picture.height();
+    const int width = static_cast<int>(picture.width);
+    const int height = static_cast<int>(picture.height);
     const QRect rect = rects::intersected(box, QRect(0, 0, width, height));
     if (overflowed_ || rect.isEmpty())
         return;
@@ -25,20 +25,20 @@ void SavedPixels::save(const QImage& picture, const QRect& box)
     boxes_.push_back({rect, used_});
     QRgb* saved = pixels_.data() + used_;
     used_ += area;
-    const qsizetype stride = picture.bytesPerLine();
-    const uchar* row = picture.constBits() + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
+    const qsizetype stride = picture.stride;
+    const uchar* row = picture.bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
     const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
     for (int y = 0; y < rect.height(); ++y, row += stride, saved += rect.width())
         std::memcpy(saved, row, bytes);
 }
 
-QRect SavedPixels::restore(QImage& picture) const
+QRect SavedPixels::restore(const raster::Surface& picture) const
 {
     QRect restored;
     if (boxes_.empty())
         return restored;
-    uchar* const bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
+    uchar* const bits = picture.bits;
+    const qsizetype stride = picture.stride;
     for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
         const QRect& rect = box->rect;
         const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster.h"
+
 #include <QImage>
 #include <QRect>
 #include <vector>
@@ -14,11 +16,11 @@ public:
     // Keeps what `picture` holds under `box`. Beyond a quarter of the
     // picture it keeps nothing more and is overflowed: redrawing the frame
     // costs about as much, and the buffer stays small.
-    void save(const QImage& picture, const QRect& box);
+    void save(const raster::Surface& picture, const QRect& box);
     bool overflowed() const { return overflowed_; }
     // Puts every kept box back into `picture`, last first, and returns the
     // rectangle around them.
-    QRect restore(QImage& picture) const;
+    QRect restore(const raster::Surface& picture) const;
     void clear();
 
 private:

@@ -3,6 +3,9 @@
 // The zoomed view draws the emitting plate close up; its electrons leave in
 // six directions, one per tick, and travel three times as far across.
 
+#include <array>
+#include <cmath>
+
 // The angle in radians at which the electron of emission tick `emitted`
 // leaves.
 double zoomedDirection(int emitted);
@@ -11,6 +14,36 @@ struct ZoomedElectron
 {
     int x;
     int dy;
+};
+
+// Where the electrons of one tick are drawn. A tick visits up to a thousand
+// of them, which share all but their emission tick and age: that is worked
+// out once, in the same arithmetic as for one electron.
+class ZoomedFlight
+{
+public:
+    // Kinetic energy `ke` (eV) against the retarding setting `position`.
+    ZoomedFlight(double ke, int position, double scale, int emitterx);
+
+    // The electron of emission tick `emitted` (1 or more), `age` ticks on.
+    ZoomedElectron electron(int emitted, int age) const
+    {
+        const Velocity& velocity = velocities_[emitted % 6];
+        const double ticks = age;
+        return {static_cast<int>(std::trunc(reach_ * (coefficient_ * ticks * ticks + velocity.x * ticks) + emitterx_)),
+                static_cast<int>(std::trunc(velocity.doubledY * ticks))};
+    }
+
+private:
+    struct Velocity
+    {
+        double x;
+        double doubledY; // vertical travel is twice the speed, unscaled
+    };
+    std::array<Velocity, 6> velocities_{};
+    double coefficient_;
+    double reach_; // three times the scale
+    double emitterx_;
 };
 
 // Where an electron of emission tick `emitted` is drawn `age` ticks later, with

@@ -74,17 +74,21 @@ void ZoomedView::zoomtimerTimer()
     const bool slower = controls.slowrb.isChecked();
     const bool drawElectrons = showsPhotoelectrons(controls);
     const int size = static_cast<int>(std::trunc(3 * state.scale));
-    for (int emitted = tick; emitted >= 1 && tick - emitted < 1000 && kineticEnergy > 0; --emitted) {
-        canvas.Brush.Color = colours::black;
-        if (emitted % 6 != 3 && slower)
-            canvas.Brush.Color = colours::white;
-        const ZoomedElectron electron = zoomedElectron(emitted, tick - emitted, kineticEnergy, retarding, state.scale,
-                                                       state.emitterx);
-        if (state.emitterx <= electron.x && electron.x <= 3 * state.collectorx && drawElectrons) {
-            const int lane = state.electronoffsets[emitted % 97];
-            canvas.Ellipse(electron.x, electron.dy + static_cast<int>(std::trunc(stretch * state.scale * lane)),
-                           electron.x + size,
-                           electron.dy + static_cast<int>(std::trunc(size + stretch * state.scale * lane)));
-        }
+    if (kineticEnergy <= 0)
+        return;
+    const ZoomedFlight flight(kineticEnergy, retarding, state.scale, state.emitterx);
+    const double laneStretch = stretch * state.scale;
+    const int farthest = 3 * state.collectorx;
+    for (int emitted = tick; emitted >= 1 && tick - emitted < 1000; --emitted) {
+        // The brush is left as the last electron visited set it, drawn or not.
+        canvas.Brush.Color = emitted % 6 != 3 && slower ? colours::white : colours::black;
+        if (!drawElectrons)
+            continue;
+        const ZoomedElectron electron = flight.electron(emitted, tick - emitted);
+        if (electron.x < state.emitterx || electron.x > farthest)
+            continue;
+        const int lane = state.electronoffsets[emitted % 97];
+        canvas.Ellipse(electron.x, electron.dy + static_cast<int>(std::trunc(laneStretch * lane)), electron.x + size,
+                       electron.dy + static_cast<int>(std::trunc(size + laneStretch * lane)));
     }
 }
