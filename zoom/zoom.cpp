@@ -2,6 +2,7 @@
 
 #include "core/experiment.h"
 
+#include <cmath>
 #include <numbers>
 
 double zoomedDirection(int emitted)

@@ -4,7 +4,6 @@
 // six directions, one per tick, and travel three times as far across.
 
 #include <array>
-#include <cmath>
 
 // The angle in radians at which the electron of emission tick `emitted`
 // leaves.
@@ -30,8 +29,10 @@ public:
     {
         const Velocity& velocity = velocities_[emitted % 6];
         const double ticks = age;
-        return {static_cast<int>(std::trunc(reach_ * (coefficient_ * ticks * ticks + velocity.x * ticks) + emitterx_)),
-                static_cast<int>(std::trunc(velocity.doubledY * ticks))};
+        // Converting to int truncates toward zero as std::trunc does, in one
+        // instruction rather than nine.
+        return {static_cast<int>(reach_ * (coefficient_ * ticks * ticks + velocity.x * ticks) + emitterx_),
+                static_cast<int>(velocity.doubledY * ticks)};
     }
 
 private:

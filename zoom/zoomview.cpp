@@ -88,7 +88,8 @@ void ZoomedView::zoomtimerTimer()
         if (electron.x < state.emitterx || electron.x > farthest)
             continue;
         const int lane = state.electronoffsets[emitted % 97];
-        canvas.Ellipse(electron.x, electron.dy + static_cast<int>(std::trunc(laneStretch * lane)), electron.x + size,
-                       electron.dy + static_cast<int>(std::trunc(size + laneStretch * lane)));
+        // Each conversion truncates toward zero.
+        canvas.Ellipse(electron.x, electron.dy + static_cast<int>(laneStretch * lane), electron.x + size,
+                       electron.dy + static_cast<int>(size + laneStretch * lane));
     }
 }
