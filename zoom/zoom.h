@@ -4,6 +4,7 @@
 // six directions, one per tick, and travel three times as far across.
 
 #include <array>
+#include <climits>
 
 // The angle in radians at which the electron of emission tick `emitted`
 // leaves.
@@ -21,8 +22,14 @@ struct ZoomedElectron
 class ZoomedFlight
 {
 public:
-    // Kinetic energy `ke` (eV) against the retarding setting `position`.
-    ZoomedFlight(double ke, int position, double scale, int emitterx);
+    // Kinetic energy `ke` (eV) against the retarding setting `position`;
+    // electrons are in sight from the plate at `emitterx` to `farthest`.
+    ZoomedFlight(double ke, int position, double scale, int emitterx, int farthest = INT_MAX);
+
+    // Whether the electron is out of sight at `age` and stays so: back
+    // behind the plate, or past `farthest` for good. Most of a tick's
+    // electrons are, and need not be placed.
+    bool goneForGood(int emitted, int age) const { return age > lastAgeInSight_[emitted % 6]; }
 
     // The electron of emission tick `emitted` (1 or more), `age` ticks on.
     ZoomedElectron electron(int emitted, int age) const
@@ -42,6 +49,7 @@ private:
         double doubledY; // vertical travel is twice the speed, unscaled
     };
     std::array<Velocity, 6> velocities_{};
+    std::array<double, 6> lastAgeInSight_{};
     double coefficient_;
     double reach_; // three times the scale
     double emitterx_;

@@ -9,6 +9,7 @@
 #include "render/pictures.h"
 #include "zoom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -76,20 +77,25 @@ void ZoomedView::zoomtimerTimer()
     const int size = static_cast<int>(std::trunc(3 * state.scale));
     if (kineticEnergy <= 0)
         return;
-    const ZoomedFlight flight(kineticEnergy, retarding, state.scale, state.emitterx);
-    const double laneStretch = stretch * state.scale;
     const int farthest = 3 * state.collectorx;
-    for (int emitted = tick; emitted >= 1 && tick - emitted < 1000; --emitted) {
-        // The brush is left as the last electron visited set it, drawn or not.
-        canvas.Brush.Color = emitted % 6 != 3 && slower ? colours::white : colours::black;
-        if (!drawElectrons)
+    const ZoomedFlight flight(kineticEnergy, retarding, state.scale, state.emitterx, farthest);
+    const double laneStretch = stretch * state.scale;
+    // Slower electrons are hollow, but for one direction in six.
+    const auto brushOf = [slower](int emitted) { return emitted % 6 != 3 && slower ? colours::white : colours::black; };
+    const int oldest = std::max(1, tick - 999);
+    for (int emitted = tick; emitted >= oldest && drawElectrons; --emitted) {
+        if (flight.goneForGood(emitted, tick - emitted))
             continue;
         const ZoomedElectron electron = flight.electron(emitted, tick - emitted);
         if (electron.x < state.emitterx || electron.x > farthest)
             continue;
+        canvas.Brush.Color = brushOf(emitted);
         const int lane = state.electronoffsets[emitted % 97];
         // Each conversion truncates toward zero.
         canvas.Ellipse(electron.x, electron.dy + static_cast<int>(laneStretch * lane), electron.x + size,
                        electron.dy + static_cast<int>(size + laneStretch * lane));
     }
+    // The brush is left as the oldest electron visited sets it, drawn or not.
+    if (tick >= oldest)
+        canvas.Brush.Color = brushOf(oldest);
 }

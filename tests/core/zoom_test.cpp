@@ -58,6 +58,31 @@ TEST(ZoomedElectron, SixDirectionsAndAgeZeroOnThePlate)
     EXPECT_EQ(zoomedElectron(5, 10, 1.0, 0, startScale, startEmitterX).dy, 15);
 }
 
+// A tick skips the electrons it deems out of sight for good: none of them
+// may be in sight then or at any later age, with or without a retarding
+// voltage, slow or fast.
+TEST(ZoomedElectron, NoneDeemedGoneIsInSight)
+{
+    const int farthest = 3 * (startEmitterX + 195);
+    int skipped = 0;
+    for (const double ke : {0.01, 0.35, 1.0, 2.6}) {
+        for (const int position : {0, 1, 40, 800, 3000}) {
+            const ZoomedFlight flight(ke, position, startScale, startEmitterX, farthest);
+            for (int emitted = 1; emitted <= 6; ++emitted) {
+                bool gone = false;
+                for (int age = 0; age < 1000; ++age) {
+                    gone = gone || flight.goneForGood(emitted, age);
+                    skipped += gone;
+                    const int x = flight.electron(emitted, age).x;
+                    ASSERT_FALSE(gone && x >= startEmitterX && x <= farthest)
+                        << "ke " << ke << " position " << position << " emitted " << emitted << " age " << age;
+                }
+            }
+        }
+    }
+    EXPECT_GT(skipped, 20 * 6 * 500); // most, as in the program
+}
+
 // Collects the ellipses drawn on the picture.
 class EllipseRecorder : public CanvasObserver
 {
