@@ -52,9 +52,7 @@ bool Canvas::Op::repeats(const Op& other) const
     if (kind != other.kind || at != other.at || !(pen == other.pen) || brush != other.brush
         || copyMode != other.copyMode || !details != !other.details)
         return false;
-    return !details
-        || (details->font == other.details->font && details->text == other.details->text
-            && details->source == other.details->source && details->sourceVersion == other.details->sourceVersion);
+    return !details || *details == *other.details;
 }
 
 // Only the state that the primitive uses, so that a change of another
@@ -63,7 +61,7 @@ Canvas::Op Canvas::opOf(Op::Kind kind, std::initializer_list<int> at) const
 {
     Op op;
     op.kind = kind;
-    op.at.append(at.begin(), static_cast<qsizetype>(at.size()));
+    std::copy_n(at.begin(), std::min(at.size(), op.at.size()), op.at.begin());
     switch (kind) {
     case Op::Kind::Line:
         op.pen = Pen;
@@ -179,9 +177,7 @@ void Canvas::draw(const Op& op)
         raster::ellipse(surface, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
         return;
     case Op::Kind::Polygon: {
-        QVarLengthArray<QPoint, 4> points;
-        for (qsizetype i = 0; i + 1 < op.at.size(); i += 2)
-            points.append(QPoint(at[i], at[i + 1]));
+        const std::vector<QPoint>& points = op.details->points;
         touchPolygon(points, op.pen.Width, surface);
         raster::polygon(picture, points, op.pen.Width, pen, brush);
         return;
@@ -336,12 +332,16 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 void Canvas::Polygon(std::span<const QPoint> points)
 {
     Op op = opOf(Op::Kind::Polygon, {});
-    for (const QPoint& p : points) {
-        op.at.append(p.x());
-        op.at.append(p.y());
+    op.details = std::make_unique<Op::Details>();
+    op.details->points.assign(points.begin(), points.end());
+    if (observer_) {
+        QVarLengthArray<int, 8> coordinates;
+        for (const QPoint& p : points) {
+            coordinates.append(p.x());
+            coordinates.append(p.y());
+        }
+        observer_->shape(*this, "Polygon", std::span<const int>(coordinates.data(), coordinates.size()));
     }
-    if (observer_)
-        observer_->shape(*this, "Polygon", std::span<const int>(op.at.data(), op.at.size()));
     submit(std::move(op));
 }
 

@@ -99,20 +99,27 @@ private:
         enum class Kind : unsigned char { Rectangle, Ellipse, Polygon, Line, Text, Copy };
         struct Details
         {
+            std::vector<QPoint> points;
             FontState font;
             QString text;
             Canvas* source = nullptr;
             quint64 sourceVersion = 0;
             // The source as it was, kept by sharing: drawing on it detaches it.
             QImage sourcePixels;
+            bool operator==(const Details& other) const
+            {
+                return points == other.points && font == other.font && text == other.text && source == other.source
+                    && sourceVersion == other.sourceVersion;
+            }
         };
         Kind kind;
         RasterOp copyMode = RasterOp::SRCCOPY;
-        // A line's from and to; a copy's destination, then source.
-        QVarLengthArray<int, 8> at;
+        // A shape's corners, a line's from and to, a text's place; a copy's
+        // destination, then source. The rest stays zero.
+        std::array<int, 8> at{};
         PenState pen;
         Colour brush = colours::white;
-        std::unique_ptr<Details> details; // a text's and a copy's
+        std::unique_ptr<Details> details; // a polygon's, a text's and a copy's
         bool repeats(const Op& other) const;
     };
     Op opOf(Op::Kind kind, std::initializer_list<int> at) const;
