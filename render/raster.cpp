@@ -229,16 +229,43 @@ EllipseRow ellipseRow(i64 w, i64 h, i64 penWidth, i64 r)
 // corners falls. For boxes of an electron's size it also keeps where each
 // pixel lies from the box's corner, in rows of `rowPixels` pixels, so that
 // drawing one wholly inside the picture is a store a pixel.
+// For boxes at most eight pixels wide (an electron), what each row does to
+// the eight pixels from the box's left edge: keeps them, or paints them in
+// the pen or the brush. A row is then drawn eight pixels at once.
+constexpr i64 kMaskedWidth = 8;
+// Four pixels, ANDed and ORed as one.
+using FourPixels = QRgb __attribute__((vector_size(16)));
+struct RowMasks
+{
+    FourPixels keep[2];
+    FourPixels pen[2];
+    FourPixels brush[2];
+};
+
 struct EllipseCache
 {
     i64 w = -1;
     i64 h = -1;
     i64 penWidth = -1;
     std::vector<EllipseRow> rows;
+    std::vector<RowMasks> masks; // when w <= kMaskedWidth
     i64 rowPixels = -1;
     std::vector<i64> penPixels;
     std::vector<i64> brushPixels;
 };
+
+RowMasks rowMasks(const EllipseRow& row)
+{
+    RowMasks masks{};
+    for (i64 c = 0; c < kMaskedWidth; ++c) {
+        const bool inside = c >= row.inside.a && c <= row.inside.b;
+        const bool inBrush = inside && c >= row.brush.a && c <= row.brush.b;
+        masks.keep[c / 4][c % 4] = inside ? 0u : ~0u;
+        masks.pen[c / 4][c % 4] = inside && !inBrush ? ~0u : 0u;
+        masks.brush[c / 4][c % 4] = inBrush ? ~0u : 0u;
+    }
+    return masks;
+}
 
 constexpr i64 kCachedRowsMax = 256;
 constexpr i64 kPlacedPixelsMax = 256;
@@ -254,8 +281,12 @@ EllipseCache& cachedEllipse(i64 w, i64 h, i64 penWidth)
     EllipseCache& cache = caches[oldest];
     oldest = (oldest + 1) % caches.size();
     cache.rows.resize(std::size_t(h));
-    for (i64 r = 0; r < h; ++r)
+    cache.masks.clear();
+    for (i64 r = 0; r < h; ++r) {
         cache.rows[std::size_t(r)] = ellipseRow(w, h, penWidth, r);
+        if (w <= kMaskedWidth)
+            cache.masks.push_back(rowMasks(cache.rows[std::size_t(r)]));
+    }
     cache.w = w;
     cache.h = h;
     cache.penWidth = penWidth;
@@ -458,6 +489,21 @@ void ellipse(const Surface& s, int x1, int y1, int x2, int y2, int penWidth, QRg
 
     if (h <= kCachedRowsMax) {
         EllipseCache& cache = cachedEllipse(w, h, pw);
+        if (w <= kMaskedWidth && x1 >= 0 && x1 + kMaskedWidth <= s.width) {
+            const FourPixels pens = {pen, pen, pen, pen};
+            const FourPixels brushes = {brush, brush, brush, brush};
+            for (i64 r = firstRow; r < endRow; ++r) {
+                QRgb* row = s.row(y1 + r) + x1;
+                const RowMasks& m = cache.masks[std::size_t(r)];
+                for (int half = 0; half < 2; ++half) {
+                    FourPixels pixels;
+                    std::memcpy(&pixels, row + 4 * half, sizeof pixels);
+                    pixels = (pixels & m.keep[half]) | (pens & m.pen[half]) | (brushes & m.brush[half]);
+                    std::memcpy(row + 4 * half, &pixels, sizeof pixels);
+                }
+            }
+            return;
+        }
         if (x1 >= 0 && x2 <= s.width && firstRow == 0 && endRow == h && w * h <= kPlacedPixelsMax) {
             const i64 rowPixels = s.stride / i64(sizeof(QRgb));
             if (cache.rowPixels != rowPixels)
