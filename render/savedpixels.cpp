@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// Boxes at most this wide (an electron) keep this many pixels a row, to the
+// box's right too where the picture has them: a copy of a known size is a
+// couple of moves rather than a call. Put back last first, the pixels beside
+// a box are what they were when it was saved.
+constexpr int kNarrowRow = 8;
+
+template <int Pixels>
+void copyRows(uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride, int rows, int pixels)
+{
+    const std::size_t bytes = std::size_t(Pixels > 0 ? Pixels : pixels) * sizeof(QRgb);
+    for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+        std::memcpy(to, from, Pixels > 0 ? Pixels * sizeof(QRgb) : bytes);
+}
+} // namespace
+
 void SavedPixels::save(const raster::Surface& picture, const QRect& box)
 {
     const int width = static_cast<int>(picture.width);
@@ -12,7 +28,8 @@ void SavedPixels::save(const raster::Surface& picture, const QRect& box)
     const QRect rect = rects::intersected(box, QRect(0, 0, width, height));
     if (overflowed_ || rect.isEmpty())
         return;
-    const std::size_t area = std::size_t(rect.width()) * std::size_t(rect.height());
+    const int rowPixels = rect.width() <= kNarrowRow && rect.left() + kNarrowRow <= width ? kNarrowRow : rect.width();
+    const std::size_t area = std::size_t(rowPixels) * std::size_t(rect.height());
     const std::size_t limit = std::size_t(width) * std::size_t(height) / 4;
     if (used_ + area > limit) {
         overflowed_ = true;
@@ -22,14 +39,16 @@ void SavedPixels::save(const raster::Surface& picture, const QRect& box)
     // tick's room.
     if (pixels_.size() < used_ + area)
         pixels_.resize(std::max(used_ + area, std::min(2 * pixels_.size(), limit)));
-    boxes_.push_back({rect, used_});
-    QRgb* saved = pixels_.data() + used_;
+    boxes_.push_back({rect, used_, rowPixels});
+    auto* saved = reinterpret_cast<uchar*>(pixels_.data() + used_);
     used_ += area;
     const qsizetype stride = picture.stride;
     const uchar* row = picture.bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
-    const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
-    for (int y = 0; y < rect.height(); ++y, row += stride, saved += rect.width())
-        std::memcpy(saved, row, bytes);
+    const qsizetype savedStride = rowPixels * qsizetype(sizeof(QRgb));
+    if (rowPixels == kNarrowRow)
+        copyRows<kNarrowRow>(saved, savedStride, row, stride, rect.height(), rowPixels);
+    else
+        copyRows<0>(saved, savedStride, row, stride, rect.height(), rowPixels);
 }
 
 QRect SavedPixels::restore(const raster::Surface& picture) const
@@ -41,11 +60,13 @@ QRect SavedPixels::restore(const raster::Surface& picture) const
     const qsizetype stride = picture.stride;
     for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
         const QRect& rect = box->rect;
-        const std::size_t bytes = std::size_t(rect.width()) * sizeof(QRgb);
-        const QRgb* saved = pixels_.data() + box->offset;
+        const auto* saved = reinterpret_cast<const uchar*>(pixels_.data() + box->offset);
         uchar* row = bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
-        for (int y = 0; y < rect.height(); ++y, row += stride, saved += rect.width())
-            std::memcpy(row, saved, bytes);
+        const qsizetype savedStride = box->rowPixels * qsizetype(sizeof(QRgb));
+        if (box->rowPixels == kNarrowRow)
+            copyRows<kNarrowRow>(row, stride, saved, savedStride, rect.height(), box->rowPixels);
+        else
+            copyRows<0>(row, stride, saved, savedStride, rect.height(), box->rowPixels);
         restored = rects::united(restored, rect);
     }
     return restored;

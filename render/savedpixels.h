@@ -28,6 +28,7 @@ private:
     {
         QRect rect;
         std::size_t offset; // of its first pixel in pixels_
+        int rowPixels;      // kept a row, from the box's left edge
     };
     std::vector<Box> boxes_;
     std::vector<QRgb> pixels_;

@@ -84,11 +84,14 @@ void drawTick(Canvas& canvas, Canvas& beam, int dial, int tick, int electrons)
     canvas.TextOut(300, 300, QStringLiteral("V = %1 V").arg(dial));
     canvas.CopyMode = RasterOp::SRCAND;
     canvas.CopyRect({0, 0, W, H}, beam, {0, 0, W, H});
-    canvas.Brush.Color = colours::black;
+    // Electrons of two sizes, hollow or not, over one another and reaching
+    // past the right edge.
     for (int e = 0; e < electrons; ++e) {
-        const int x = 45 + (tick - e) * 23 % 600;
-        const int y = 55 + e * 37 % 230;
-        canvas.Ellipse(x, y, x + 3, y + 3);
+        const int size = e % 2 != 0 ? 3 : 7;
+        const int x = 45 + (tick * 7 + e * 3) % 665;
+        const int y = 55 + e * 2 % 230;
+        canvas.Brush.Color = e % 3 != 0 ? colours::black : colours::white;
+        canvas.Ellipse(x, y, x + size, y + size);
     }
 }
 
@@ -144,7 +147,8 @@ TEST(Canvas, EveryChangedPixelLiesInWhatTheScreenIsToldToUpdate)
 
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
-        const QImage before = canvas.image().copy();
+        const QImage shared = canvas.image(); // shares the canvas's pixels
+        const QImage before = shared.copy();
         for (int i = 0; i < round % 5; ++i)
             drawAtRandom(canvas, beam, random);
         if (round % 3 == 0) {
@@ -188,7 +192,8 @@ TEST(Canvas, RepeatedFramesGiveThePixelsOfDrawingThemWhole)
         const bool extra = round % 11 == 3;
         const std::mt19937 extraRandom = random;
 
-        const QImage before = canvas.image().copy();
+        const QImage shared = canvas.image(); // shares the canvas's pixels
+        const QImage before = shared.copy();
         drawTick(canvas, beam, dial, tick, electrons);
         if (round % 5 == 2)
             canvas.image();
@@ -203,6 +208,7 @@ TEST(Canvas, RepeatedFramesGiveThePixelsOfDrawingThemWhole)
             drawAtRandom(whole, beam, same);
         }
         ASSERT_EQ(canvas.image(), whole.image()) << "round " << round;
+        ASSERT_EQ(shared, before) << "round " << round << ": a copy of the picture changed under its holder";
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
