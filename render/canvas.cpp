@@ -1,7 +1,5 @@
 #include "canvas.h"
 
-#include "rects.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -57,11 +55,19 @@ bool Canvas::Op::repeats(const Op& other) const
 
 // Only the state that the primitive uses, so that a change of another
 // leaves it a repeat.
-Canvas::Op Canvas::opOf(Op::Kind kind, std::initializer_list<int> at) const
+template <std::size_t N>
+Canvas::Op Canvas::opOf(Op::Kind kind, const int (&at)[N]) const
+{
+    static_assert(N <= std::tuple_size_v<decltype(Op::at)>);
+    Op op = opOf(kind);
+    std::copy_n(at, N, op.at.begin());
+    return op;
+}
+
+Canvas::Op Canvas::opOf(Op::Kind kind) const
 {
     Op op;
     op.kind = kind;
-    std::copy_n(at.begin(), std::min(at.size(), op.at.size()), op.at.begin());
     switch (kind) {
     case Op::Kind::Line:
         op.pen = Pen;
@@ -300,11 +306,6 @@ bool Canvas::clearsWholePicture(const Op& op)
         && op.at[3] == size.height() && op.pen.Width == 1;
 }
 
-void Canvas::markChanged(const QRect& rect)
-{
-    changed_ = rects::united(changed_, rect);
-}
-
 // One rectangle: painting and flushing it costs Qt far less than the same
 // pixels split over many, whose clip slows every copy.
 QRect Canvas::takeChanged()
@@ -331,7 +332,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::Polygon(std::span<const QPoint> points)
 {
-    Op op = opOf(Op::Kind::Polygon, {});
+    Op op = opOf(Op::Kind::Polygon);
     op.details = std::make_unique<Op::Details>();
     op.details->points.assign(points.begin(), points.end());
     if (observer_) {

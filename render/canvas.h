@@ -2,6 +2,7 @@
 
 #include "core/colour.h"
 #include "paintedbands.h"
+#include "rects.h"
 #include "raster.h"
 #include "savedpixels.h"
 #include "textstamps.h"
@@ -122,7 +123,9 @@ private:
         std::unique_ptr<Details> details; // a polygon's, a text's and a copy's
         bool repeats(const Op& other) const;
     };
-    Op opOf(Op::Kind kind, std::initializer_list<int> at) const;
+    template <std::size_t N>
+    Op opOf(Op::Kind kind, const int (&at)[N]) const;
+    Op opOf(Op::Kind kind) const;
     void submit(Op&& op);
     void draw(const Op& op);
     void startFrame();
@@ -173,7 +176,7 @@ private:
 
     // Everything drawn since the screen last took it; a new picture is all new.
     QRect changed_{0, 0, INT_MAX, INT_MAX};
-    void markChanged(const QRect& rect);
+    void markChanged(const QRect& rect) { changed_ = rects::united(changed_, rect); }
     CanvasObserver* observer_ = nullptr;
     TextStamps textStamps_;
 };
