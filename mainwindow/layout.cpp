@@ -2,6 +2,7 @@
 
 #include "bevelpanel.h"
 #include "imagecontrol.h"
+#include "platform/fonts.h"
 #include "radiogroup.h"
 #include "razorez.h"
 
@@ -90,7 +91,7 @@ void Tphotofrm::createPanels()
 {
     WindowWidgets& w = widgets;
     fillWith(this, colours::white);
-    QFont systemFont(QStringLiteral("System"));
+    QFont systemFont = fontFor(QStringLiteral("System"));
     systemFont.setPixelSize(13);
     setFont(systemFont);
 
@@ -99,7 +100,7 @@ void Tphotofrm::createPanels()
     w.tubebt = button(w.clientArea, controls.tubebt);
 
     w.photopl = place(new BevelPanel(w.clientArea, paleYellow, 1, 0, 0), controls.photopl);
-    QFont panelFont(QStringLiteral("Arial"));
+    QFont panelFont = fontFor(QStringLiteral("Arial"));
     panelFont.setPixelSize(13);
     panelFont.setBold(true);
     w.photopl->setFont(panelFont);
