@@ -2,7 +2,6 @@
 
 #include "bevelpanel.h"
 #include "imagecontrol.h"
-#include "platform/fonts.h"
 #include "radiogroup.h"
 #include "razorez.h"
 
@@ -91,7 +90,7 @@ void Tphotofrm::createPanels()
 {
     WindowWidgets& w = widgets;
     fillWith(this, colours::white);
-    QFont systemFont = fontFor(QStringLiteral("System"));
+    QFont systemFont(QStringLiteral("System"));
     systemFont.setPixelSize(13);
     setFont(systemFont);
 
@@ -100,7 +99,7 @@ void Tphotofrm::createPanels()
     w.tubebt = button(w.clientArea, controls.tubebt);
 
     w.photopl = place(new BevelPanel(w.clientArea, paleYellow, 1, 0, 0), controls.photopl);
-    QFont panelFont = fontFor(QStringLiteral("Arial"));
+    QFont panelFont(QStringLiteral("Arial"));
     panelFont.setPixelSize(13);
     panelFont.setBold(true);
     w.photopl->setFont(panelFont);

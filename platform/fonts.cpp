@@ -33,20 +33,3 @@ void registerFonts(bool chineseShown)
     if (chineseShown)
         QFont::insertSubstitution(QGuiApplication::font().family(), kChineseSans);
 }
-
-QFont fontFor(const QString& family)
-{
-    QFont font(family);
-    // For a family it does not have, Qt first asks fontconfig what could
-    // stand in for it (a sort of every installed font) and only then tries
-    // the substitutes. Asked for by its substitutes, the first of them is
-    // found at once, with the rest behind it: the same face, and the same
-    // fallbacks for the characters it lacks.
-    const QStringList substitutes = QFont::substitutes(family);
-    if (substitutes.isEmpty())
-        return font;
-    const QStringList installed = QFontDatabase::families();
-    if (installed.contains(substitutes.front(), Qt::CaseInsensitive) && !installed.contains(family, Qt::CaseInsensitive))
-        font.setFamilies(substitutes);
-    return font;
-}

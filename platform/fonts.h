@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 // Makes the window's font names resolve: "Arial" to a metric-compatible
@@ -11,8 +10,3 @@ void registerFonts(bool chineseShown = false);
 
 // The sans that Chinese texts fall back to (Debian's fonts-noto-cjk).
 extern const QString kChineseSans;
-
-// The font for a family the window names, such as "System" or "Arial": the
-// same face and the same fallbacks as QFont(family) once registerFonts()
-// has run, found at once where the family is only a substitution.
-QFont fontFor(const QString& family);
