@@ -8,6 +8,7 @@
 #include "mainwindow/aboutbox.h"
 #include "mainwindow/razorez.h"
 #include "notebook/notebookstore.h"
+#include "platform/fontconfigreader.h"
 #include "platform/fonts.h"
 #include "platform/qtprinter.h"
 #include "sound/clickplayer.h"
@@ -88,13 +89,17 @@ int runProgram(int& argc, char** argv, const std::function<void(Tphotofrm&)>& st
     // fixed threshold gives every picture's memory back when it goes.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // Reading the font configuration takes as long as connecting to the
+    // display, loading the plugins and the translations; the two go side by side.
+    FontConfigReader fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(texts::applicationTitle());
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/64x64/lumetra.png")));
     QApplication::setDesktopFileName(QStringLiteral("lumetra"));
-    registerFonts(QLocale::system().language() == QLocale::Chinese);
     const Translations translations(QLocale::system());
+    fontConfiguration.wait();
+    registerFonts(QLocale::system().language() == QLocale::Chinese);
 
     QtPrinter printer;
     ClickPlayer clicks;

@@ -287,7 +287,7 @@ QChart* currentChart(const Graphs& graphs, bool againstVoltage, const QLocale& l
 } // namespace
 
 NotebookCharts::NotebookCharts(QWidget* parent)
-    : QTabWidget(parent)
+    : GraphsView(parent)
     , axesFromZero_(new QCheckBox(notebookText("Axes from &zero")))
 {
     const QString names[] = {notebookText("Stopping voltage against frequency"),
@@ -340,6 +340,11 @@ void NotebookCharts::show(const Graphs& graphs)
     }
 }
 
+std::array<QWidget*, 3> NotebookCharts::views() const
+{
+    return {views_[0], views_[1], views_[2]};
+}
+
 QImage NotebookCharts::picture() const
 {
     const QSize size(720, 440);
@@ -357,4 +362,9 @@ QImage NotebookCharts::picture() const
         chart->resize(shown);
     }
     return picture;
+}
+
+extern "C" Q_DECL_EXPORT GraphsView* lumetraNotebookGraphs(QWidget* parent)
+{
+    return new NotebookCharts(parent);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "notebook/graphs.h"
+#include "graphsview.h"
 
-#include <QImage>
-#include <QTabWidget>
 #include <array>
 
 class QChartView;
@@ -14,19 +12,16 @@ class QCheckBox;
 // metal's line, photocurrent against voltage, photocurrent against
 // intensity. Each view has an accessible name and a description in words.
 // The stopping voltages' tab can show its axes from zero, where both of a
-// line's intercepts are seen.
-class NotebookCharts : public QTabWidget
+// line's intercepts are seen. It lives in the lumetra-charts module, whose
+// one entry, lumetraNotebookGraphs, makes it.
+class NotebookCharts : public GraphsView
 {
 public:
     explicit NotebookCharts(QWidget* parent = nullptr);
 
-    // Draws the graphs anew; called only when the rows change.
-    void show(const Graphs& graphs);
-
-    const std::array<QChartView*, 3>& views() const { return views_; }
-    QCheckBox* axesFromZero() const { return axesFromZero_; }
-    // The three graphs one below the other, as copied and printed.
-    QImage picture() const;
+    void show(const Graphs& graphs) override;
+    std::array<QWidget*, 3> views() const override;
+    QImage picture() const override;
 
 private:
     std::array<QChartView*, 3> views_{};

@@ -9,7 +9,7 @@
 #include "notebook/notebooktext.h"
 #include "notebook/results.h"
 #include "notebook/resultstext.h"
-#include "notebookcharts.h"
+#include "graphsview.h"
 #include "notebooktablemodel.h"
 
 #include <QAction>
@@ -33,6 +33,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -54,7 +55,7 @@ NotebookWindow::NotebookWindow(Notebook& notebook, Wiring wiring)
     , model_(new NotebookTableModel(notebook, this))
     , table_(new QTableView(this))
     , results_(new QPlainTextEdit(this))
-    , charts_(new NotebookCharts(this))
+    , charts_(GraphsView::open(this, graphsProblem_))
     , lastRecorded_(new QLabel(this))
     , recordButton_(button("&Record", "record", this))
     , deleteButton_(button("&Delete Rows", "deleteRows", this))
@@ -100,6 +101,9 @@ NotebookWindow::NotebookWindow(Notebook& notebook, Wiring wiring)
     connect(copyButton, &QPushButton::clicked, this, &NotebookWindow::copy);
     connect(saveButton, &QPushButton::clicked, this, &NotebookWindow::saveAs);
     connect(printButton, &QPushButton::clicked, this, &NotebookWindow::print);
+    // Told once the window is there, not inside the handler that made it.
+    if (!graphsProblem_.isEmpty())
+        QTimer::singleShot(0, this, [this] { wiring_.showError(errorReportText(graphsProblem_)); });
 
     table_->setModel(model_);
     table_->setObjectName(QStringLiteral("measurements"));

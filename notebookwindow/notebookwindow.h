@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-class NotebookCharts;
+class GraphsView;
 class NotebookTableModel;
 class QAction;
 class QCheckBox;
@@ -34,7 +34,7 @@ public:
 
     QTableView* table() const { return table_; }
     QPlainTextEdit* results() const { return results_; }
-    NotebookCharts* charts() const { return charts_; }
+    GraphsView* charts() const { return charts_; }
     QLabel* lastRecorded() const { return lastRecorded_; }
     QPushButton* recordButton() const { return recordButton_; }
     QCheckBox* recordAsIGoBox() const { return recordAsIGo_; }
@@ -72,10 +72,11 @@ private:
 
     Notebook& notebook_;
     Wiring wiring_;
+    QString graphsProblem_; // why the graphs could not be opened, if they could not
     NotebookTableModel* model_;
     QTableView* table_;
     QPlainTextEdit* results_;
-    NotebookCharts* charts_;
+    GraphsView* charts_;
     QLabel* lastRecorded_;
     Announcer* announcer_;
     QPushButton* recordButton_;

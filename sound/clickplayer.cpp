@@ -1,6 +1,6 @@
 #include "clickplayer.h"
 
-#include <pulse/pulseaudio.h>
+#include "pulselibrary.h"
 
 #include <cmath>
 #include <cstdint>
@@ -46,6 +46,7 @@ std::vector<std::int16_t> clickWave()
 // either in that thread or under its lock; nothing waits on the server.
 struct ClickPlayer::Server
 {
+    const PulseLibrary& pa;
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
@@ -59,23 +60,24 @@ struct ClickPlayer::Server
     static void connect(pa_mainloop_api* api, void* self)
     {
         auto* server = static_cast<Server*>(self);
-        server->context = pa_context_new(api, "Lumetra");
+        server->context = server->pa.context_new(api, "Lumetra");
         if (!server->context)
             return;
-        pa_context_set_state_callback(server->context, contextChanged, server);
-        pa_context_connect(server->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr);
+        server->pa.context_set_state_callback(server->context, contextChanged, server);
+        server->pa.context_connect(server->context, nullptr, PA_CONTEXT_NOFLAGS, nullptr);
     }
 
     static void contextChanged(pa_context* context, void* self)
     {
-        if (pa_context_get_state(context) == PA_CONTEXT_READY)
-            static_cast<Server*>(self)->openStream();
+        auto* server = static_cast<Server*>(self);
+        if (server->pa.context_get_state(context) == PA_CONTEXT_READY)
+            server->openStream();
     }
 
     void openStream()
     {
         const pa_sample_spec format{PA_SAMPLE_S16LE, kSampleRate, 1};
-        stream = pa_stream_new(context, "Clicks", &format, nullptr);
+        stream = pa.stream_new(context, "Clicks", &format, nullptr);
         if (!stream)
             return;
         // The server asks for more each time a minreq has been played, even
@@ -90,10 +92,10 @@ struct ClickPlayer::Server
         buffer.tlength = 2 * buffer.minreq + 2 * kQuantumFrames * frameBytes;
         buffer.prebuf = kQuantumFrames * frameBytes;
         buffer.fragsize = static_cast<std::uint32_t>(-1);
-        pa_stream_connect_playback(stream, nullptr, &buffer,
+        pa.stream_connect_playback(stream, nullptr, &buffer,
                                    static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY),
                                    nullptr, nullptr);
-        quiet = pa_context_rttime_new(context, PA_USEC_INVALID, quietCheck, this);
+        quiet = pa.context_rttime_new(context, PA_USEC_INVALID, quietCheck, this);
     }
 
     // Under the lock, from the tick: the click is handed over at once, in
@@ -101,27 +103,27 @@ struct ClickPlayer::Server
     // the stream uncorked if it was.
     void play()
     {
-        if (!stream || pa_stream_get_state(stream) != PA_STREAM_READY)
+        if (!stream || pa.stream_get_state(stream) != PA_STREAM_READY)
             return;
         // An uncorked stream is mixed in at once over what the sink has mixed
         // already, which a null sink's monitor has sent on without it: the
         // click waits a quantum, the most that a sink mixes ahead here.
         const std::int64_t offset = corked ? std::int64_t{kQuantumFrames * sizeof(std::int16_t)} : 0;
-        if (pa_stream_write(stream, click.data(), click.size() * sizeof(std::int16_t), nullptr, offset,
+        if (pa.stream_write(stream, click.data(), click.size() * sizeof(std::int16_t), nullptr, offset,
                             PA_SEEK_RELATIVE_ON_READ) < 0)
             return;
-        lastClick = pa_rtclock_now();
+        lastClick = pa.rtclock_now();
         if (corked)
             cork(false);
     }
 
     void cork(bool on)
     {
-        if (pa_operation* operation = pa_stream_cork(stream, on ? 1 : 0, nullptr, nullptr))
-            pa_operation_unref(operation);
+        if (pa_operation* operation = pa.stream_cork(stream, on ? 1 : 0, nullptr, nullptr))
+            pa.operation_unref(operation);
         corked = on;
         if (!on && quiet)
-            pa_context_rttime_restart(context, quiet, lastClick + kQuietUsec);
+            pa.context_rttime_restart(context, quiet, lastClick + kQuietUsec);
     }
 
     // In libpulse's thread, once a quiet time after the first click that
@@ -129,11 +131,11 @@ struct ClickPlayer::Server
     static void quietCheck(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
     {
         auto* server = static_cast<Server*>(self);
-        if (server->corked || !server->stream || pa_stream_get_state(server->stream) != PA_STREAM_READY)
+        if (server->corked || !server->stream || server->pa.stream_get_state(server->stream) != PA_STREAM_READY)
             return;
         const pa_usec_t due = server->lastClick + kQuietUsec;
-        if (pa_rtclock_now() < due)
-            pa_context_rttime_restart(server->context, server->quiet, due);
+        if (server->pa.rtclock_now() < due)
+            server->pa.context_rttime_restart(server->context, server->quiet, due);
         else
             server->cork(true);
     }
@@ -154,17 +156,20 @@ void ClickPlayer::setOn(bool on)
     }
     if (server_)
         return;
-    auto server = std::make_unique<Server>();
-    server->loop = pa_threaded_mainloop_new();
+    const PulseLibrary* pa = PulseLibrary::open();
+    if (!pa)
+        return;
+    auto server = std::make_unique<Server>(*pa);
+    server->loop = pa->threaded_mainloop_new();
     if (!server->loop)
         return;
-    if (pa_threaded_mainloop_start(server->loop) < 0) {
-        pa_threaded_mainloop_free(server->loop);
+    if (pa->threaded_mainloop_start(server->loop) < 0) {
+        pa->threaded_mainloop_free(server->loop);
         return;
     }
-    pa_threaded_mainloop_lock(server->loop);
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(server->loop), Server::connect, server.get());
-    pa_threaded_mainloop_unlock(server->loop);
+    pa->threaded_mainloop_lock(server->loop);
+    pa->mainloop_api_once(pa->threaded_mainloop_get_api(server->loop), Server::connect, server.get());
+    pa->threaded_mainloop_unlock(server->loop);
     server_ = std::move(server);
 }
 
@@ -172,9 +177,9 @@ void ClickPlayer::tick(int clicks)
 {
     if (!server_ || clicks <= 0)
         return;
-    pa_threaded_mainloop_lock(server_->loop);
+    server_->pa.threaded_mainloop_lock(server_->loop);
     server_->play();
-    pa_threaded_mainloop_unlock(server_->loop);
+    server_->pa.threaded_mainloop_unlock(server_->loop);
 }
 
 // The thread is stopped first: then nothing runs beside the teardown, and
@@ -184,17 +189,18 @@ void ClickPlayer::close()
     if (!server_)
         return;
     Server& server = *server_;
-    pa_threaded_mainloop_stop(server.loop);
+    const PulseLibrary& pa = server.pa;
+    pa.threaded_mainloop_stop(server.loop);
     if (server.quiet)
-        pa_threaded_mainloop_get_api(server.loop)->time_free(server.quiet);
+        pa.threaded_mainloop_get_api(server.loop)->time_free(server.quiet);
     if (server.stream) {
-        pa_stream_disconnect(server.stream);
-        pa_stream_unref(server.stream);
+        pa.stream_disconnect(server.stream);
+        pa.stream_unref(server.stream);
     }
     if (server.context) {
-        pa_context_disconnect(server.context);
-        pa_context_unref(server.context);
+        pa.context_disconnect(server.context);
+        pa.context_unref(server.context);
     }
-    pa_threaded_mainloop_free(server.loop);
+    pa.threaded_mainloop_free(server.loop);
     server_.reset();
 }
