@@ -23,7 +23,6 @@ void Canvas::makeBitmap()
     image_.fill(Qt::white);
     painted_ = PaintedBands(image_.size());
     surface_ = {};
-    bitmapMade_ = !image_.isNull(); // a picture of no size is made again at the next use
 }
 
 const QImage& Canvas::image()
@@ -160,7 +159,6 @@ void Canvas::leaveFrames()
 void Canvas::draw(const Op& op)
 {
     QImage& picture = bitmap();
-    const raster::Surface& surface = this->surface();
     const int* at = op.at.data();
     const QRgb pen = toQRgb(op.pen.Color);
     const QRgb brush = toQRgb(op.brush);
@@ -173,31 +171,30 @@ void Canvas::draw(const Op& op)
             markChanged(picture.rect());
             return;
         }
-        touch(at[0], at[1], at[2], at[3], op.pen.Width, surface);
+        touch(at[0], at[1], at[2], at[3], op.pen.Width);
         raster::rectangle(picture, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
         return;
     case Op::Kind::Ellipse:
         // Pen and all, an ellipse stays inside its box.
         if (at[2] > at[0] && at[3] > at[1])
-            touchExactly(QRect(QPoint(at[0], at[1]), QPoint(at[2] - 1, at[3] - 1)), surface);
-        raster::ellipse(surface, at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
+            touchExactly(QRect(QPoint(at[0], at[1]), QPoint(at[2] - 1, at[3] - 1)));
+        raster::ellipse(surface(), at[0], at[1], at[2], at[3], op.pen.Width, pen, brush);
         return;
     case Op::Kind::Polygon: {
         const std::vector<QPoint>& points = op.details->points;
-        touchPolygon(points, op.pen.Width, surface);
+        touchPolygon(points, op.pen.Width);
         raster::polygon(picture, points, op.pen.Width, pen, brush);
         return;
     }
     case Op::Kind::Line:
-        touch(at[0], at[1], at[2], at[3], op.pen.Width, surface);
+        touch(at[0], at[1], at[2], at[3], op.pen.Width);
         raster::line(picture, QPoint(at[0], at[1]), QPoint(at[2], at[3]), op.pen.Width, pen);
         return;
     case Op::Kind::Text: {
         const FontState& font = op.details->font;
         const TextStamps::Stamp& stamp
             = textStamps_.stamp({font.Name, font.Size, font.Bold, font.Color, op.brush}, op.details->text);
-        touchExactly(QRect(at[0] - stamp.margin, at[1] - stamp.margin, stamp.image.width(), stamp.image.height()),
-                     surface);
+        touchExactly(QRect(at[0] - stamp.margin, at[1] - stamp.margin, stamp.image.width(), stamp.image.height()));
         stampText(picture, stamp, at[0], at[1]);
         return;
     }
@@ -212,13 +209,13 @@ void Canvas::draw(const Op& op)
             const QPoint offset = d.topLeft() - s.topLeft();
             for (const QRect& part : sourceCanvas->painted_.within(s)) {
                 const QRect to = part.translated(offset);
-                touchExactly(to, surface);
+                touchExactly(to);
                 raster::copyRect(picture, to.left(), to.top(), to.right() + 1, to.bottom() + 1, source, part.left(),
                                  part.top(), part.right() + 1, part.bottom() + 1, op.copyMode);
             }
             return;
         }
-        touchExactly(d.normalized(), surface);
+        touchExactly(d.normalized());
         raster::copyRect(picture, d.left(), d.top(), d.right() + 1, d.bottom() + 1, source, s.left(), s.top(),
                          s.right() + 1, s.bottom() + 1, op.copyMode);
         return;
@@ -233,26 +230,25 @@ void Canvas::notifyShape(const char* operation, std::initializer_list<int> coord
 }
 
 // Marks the box x1..x2-1, y1..y2-1, widened by the pen, as painted.
-void Canvas::touch(int x1, int y1, int x2, int y2, int penWidth, const raster::Surface& surface)
+void Canvas::touch(int x1, int y1, int x2, int y2, int penWidth)
 {
     touchExactly(QRect(QPoint(std::min(x1, x2) - penWidth, std::min(y1, y2) - penWidth),
-                       QPoint(std::max(x1, x2) + penWidth, std::max(y1, y2) + penWidth)),
-                 surface);
+                       QPoint(std::max(x1, x2) + penWidth, std::max(y1, y2) + penWidth)));
 }
 
 // Marks exactly `box` as painted: for copies, texts and ellipses.
-void Canvas::touchExactly(const QRect& box, const raster::Surface& surface)
+void Canvas::touchExactly(const QRect& box)
 {
     painted_.add(box);
     markChanged(box);
     if (baseOps_ > 0)
-        savedSinceBase_.save(surface, box);
+        savedSinceBase_.save(surface(), box);
 }
 
 // Marks a polygon's outline and fill band by band: the columns that its
 // edges, widened by the pen, reach within the rows of each band. The beam
 // covers less than half of its bounding box.
-void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth, const raster::Surface& surface)
+void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth)
 {
     if (points.empty())
         return;
@@ -263,7 +259,7 @@ void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth, const ra
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    const int height = static_cast<int>(surface.height);
+    const int height = bitmap().height();
     const int firstRow = std::max(top - margin, 0) / PaintedBands::bandRows * PaintedBands::bandRows;
     for (int row = firstRow; row <= std::min(bottom + margin, height - 1); row += PaintedBands::bandRows) {
         const double low = row - margin;
@@ -292,7 +288,7 @@ void Canvas::touchPolygon(std::span<const QPoint> points, int penWidth, const ra
         if (left <= right) {
             const auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
             touch(clampInt(std::floor(left)), row, clampInt(std::ceil(right)), row + PaintedBands::bandRows - 1,
-                  penWidth, surface);
+                  penWidth);
         }
     }
 }

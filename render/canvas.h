@@ -133,12 +133,12 @@ private:
     void leaveFrames();
 
     void notifyShape(const char* operation, std::initializer_list<int> coordinates);
-    void touch(int x1, int y1, int x2, int y2, int penWidth, const raster::Surface& surface);
-    void touchExactly(const QRect& box, const raster::Surface& surface);
-    void touchPolygon(std::span<const QPoint> points, int penWidth, const raster::Surface& surface);
+    void touch(int x1, int y1, int x2, int y2, int penWidth);
+    void touchExactly(const QRect& box);
+    void touchPolygon(std::span<const QPoint> points, int penWidth);
     QImage& bitmap()
     {
-        if (!bitmapMade_)
+        if (image_.isNull())
             makeBitmap();
         return image_;
     }
@@ -149,7 +149,6 @@ private:
     QString name_;
     std::function<QSize()> bitmapSize_;
     QImage image_;
-    bool bitmapMade_ = false;
     raster::Surface surface_{};
     quint64 version_ = 0;
     QPoint penPos_;

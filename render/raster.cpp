@@ -224,11 +224,6 @@ EllipseRow ellipseRow(i64 w, i64 h, i64 penWidth, i64 r)
     return {insideSpan(w, h, r), {std::max(top.a, bottom.a) + k, std::min(top.b, bottom.b) - k}};
 }
 
-// Rows of the most recent small boxes: the program draws hundreds of
-// ellipses per frame, of two or three sizes as the rounding of their
-// corners falls. For boxes of an electron's size it also keeps where each
-// pixel lies from the box's corner, in rows of `rowPixels` pixels, so that
-// drawing one wholly inside the picture is a store a pixel.
 // For boxes at most eight pixels wide (an electron), what each row does to
 // the eight pixels from the box's left edge: keeps them, or paints them in
 // the pen or the brush. A row is then drawn eight pixels at once.
@@ -242,6 +237,9 @@ struct RowMasks
     FourPixels brush[2];
 };
 
+// Rows of the most recent small boxes: the program draws hundreds of
+// ellipses per frame, of two or three sizes as the rounding of their
+// corners falls.
 struct EllipseCache
 {
     i64 w = -1;
@@ -249,9 +247,6 @@ struct EllipseCache
     i64 penWidth = -1;
     std::vector<EllipseRow> rows;
     std::vector<RowMasks> masks; // when w <= kMaskedWidth
-    i64 rowPixels = -1;
-    std::vector<i64> penPixels;
-    std::vector<i64> brushPixels;
 };
 
 RowMasks rowMasks(const EllipseRow& row)
@@ -268,7 +263,6 @@ RowMasks rowMasks(const EllipseRow& row)
 }
 
 constexpr i64 kCachedRowsMax = 256;
-constexpr i64 kPlacedPixelsMax = 256;
 
 EllipseCache& cachedEllipse(i64 w, i64 h, i64 penWidth)
 {
@@ -290,22 +284,7 @@ EllipseCache& cachedEllipse(i64 w, i64 h, i64 penWidth)
     cache.w = w;
     cache.h = h;
     cache.penWidth = penWidth;
-    cache.rowPixels = -1;
     return cache;
-}
-
-void placePixels(EllipseCache& cache, i64 rowPixels)
-{
-    cache.penPixels.clear();
-    cache.brushPixels.clear();
-    for (i64 r = 0; r < cache.h; ++r) {
-        const EllipseRow& row = cache.rows[std::size_t(r)];
-        for (i64 c = row.inside.a; c <= row.inside.b; ++c) {
-            const bool inBrush = c >= row.brush.a && c <= row.brush.b;
-            (inBrush ? cache.brushPixels : cache.penPixels).push_back(r * rowPixels + c);
-        }
-    }
-    cache.rowPixels = rowPixels;
 }
 
 void drawEllipseRow(const Surface& s, i64 x1, i64 y, const EllipseRow& row, QRgb pen, QRgb brush)
@@ -502,17 +481,6 @@ void ellipse(const Surface& s, int x1, int y1, int x2, int y2, int penWidth, QRg
                     std::memcpy(row + 4 * half, &pixels, sizeof pixels);
                 }
             }
-            return;
-        }
-        if (x1 >= 0 && x2 <= s.width && firstRow == 0 && endRow == h && w * h <= kPlacedPixelsMax) {
-            const i64 rowPixels = s.stride / i64(sizeof(QRgb));
-            if (cache.rowPixels != rowPixels)
-                placePixels(cache, rowPixels);
-            QRgb* corner = s.row(y1) + x1;
-            for (const i64 at : cache.penPixels)
-                corner[at] = pen;
-            for (const i64 at : cache.brushPixels)
-                corner[at] = brush;
             return;
         }
         for (i64 r = firstRow; r < endRow; ++r)

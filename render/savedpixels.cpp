@@ -12,12 +12,16 @@ namespace {
 // a box are what they were when it was saved.
 constexpr int kNarrowRow = 8;
 
-template <int Pixels>
 void copyRows(uchar* to, qsizetype toStride, const uchar* from, qsizetype fromStride, int rows, int pixels)
 {
-    const std::size_t bytes = std::size_t(Pixels > 0 ? Pixels : pixels) * sizeof(QRgb);
+    if (pixels == kNarrowRow) {
+        for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
+            std::memcpy(to, from, kNarrowRow * sizeof(QRgb));
+        return;
+    }
+    const std::size_t bytes = std::size_t(pixels) * sizeof(QRgb);
     for (int y = 0; y < rows; ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, Pixels > 0 ? Pixels * sizeof(QRgb) : bytes);
+        std::memcpy(to, from, bytes);
 }
 } // namespace
 
@@ -45,10 +49,7 @@ void SavedPixels::save(const raster::Surface& picture, const QRect& box)
     const qsizetype stride = picture.stride;
     const uchar* row = picture.bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
     const qsizetype savedStride = rowPixels * qsizetype(sizeof(QRgb));
-    if (rowPixels == kNarrowRow)
-        copyRows<kNarrowRow>(saved, savedStride, row, stride, rect.height(), rowPixels);
-    else
-        copyRows<0>(saved, savedStride, row, stride, rect.height(), rowPixels);
+    copyRows(saved, savedStride, row, stride, rect.height(), rowPixels);
 }
 
 QRect SavedPixels::restore(const raster::Surface& picture) const
@@ -63,10 +64,7 @@ QRect SavedPixels::restore(const raster::Surface& picture) const
         const auto* saved = reinterpret_cast<const uchar*>(pixels_.data() + box->offset);
         uchar* row = bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
         const qsizetype savedStride = box->rowPixels * qsizetype(sizeof(QRgb));
-        if (box->rowPixels == kNarrowRow)
-            copyRows<kNarrowRow>(row, stride, saved, savedStride, rect.height(), box->rowPixels);
-        else
-            copyRows<0>(row, stride, saved, savedStride, rect.height(), box->rowPixels);
+        copyRows(row, stride, saved, savedStride, rect.height(), box->rowPixels);
         restored = rects::united(restored, rect);
     }
     return restored;
