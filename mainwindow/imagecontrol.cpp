@@ -2,9 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +41,19 @@ void ImageControl::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// At scale 1 the picture's rectangles are copied row by row straight into
+// the screen's image, a few hundred bytes each; Qt would clip each against
+// all the others. At other scales Qt paints the box around them.
+void ImageControl::repaintChanged(const QRect& covered)
+{
+    QRegion changed = canvas_.takeChanged();
+    if (changed.isEmpty())
+        return;
+    if (devicePixelRatioF() != 1)
+        changed = changed.boundingRect();
+    update(changed.intersects(covered) ? changed.subtracted(covered) : changed);
+}
+
 // The picture goes to the screen in strips of rows: Qt hands a taller copy
 // to its thread pool, whose wake-ups cost more than the copy itself at
 // twenty frames a second.
@@ -46,8 +61,10 @@ void ImageControl::paintEvent(QPaintEvent* event)
 {
     constexpr int stripRows = 64;
     QPainter painter(this);
-    const QImage& picture = canvas_.image();
     const QRegion& region = event->region();
+    if (copyRows(painter, region))
+        return;
+    const QImage& picture = canvas_.image();
     const bool wholeScale = devicePixelRatioF() == std::floor(devicePixelRatioF());
     for (const QRect& rect : region) {
         // Within a region of several rectangles (the picture beside the
@@ -62,4 +79,31 @@ void ImageControl::paintEvent(QPaintEvent* event)
             painter.drawImage(strip, picture, strip);
         }
     }
+}
+
+// Copies the picture under `region`, which is all that Qt lets this widget
+// paint, into the image that the painter draws on, when that is an image of
+// opaque 32-bit pixels at the same scale; false when it is not.
+bool ImageControl::copyRows(QPainter& painter, const QRegion& region)
+{
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate)
+        return false;
+    auto* screen = static_cast<QImage*>(device);
+    const QImage::Format format = screen->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied
+        && format != QImage::Format_ARGB32)
+        return false;
+    const QImage& picture = canvas_.image();
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    const qsizetype screenStride = screen->bytesPerLine();
+    uchar* const screenBits = screen->bits();
+    for (const QRect& part : region) {
+        const QRect rect = part & picture.rect() & screen->rect().translated(-offset);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(screenBits + (y + offset.y()) * screenStride + (rect.left() + offset.x()) * 4,
+                        picture.constScanLine(y) + rect.left() * 4, std::size_t(rect.width()) * 4);
+    }
+    return true;
 }

@@ -13,11 +13,16 @@ public:
 
     Canvas& canvas() { return canvas_; }
     const QImage& picture() { return canvas_.image(); }
+    // Repaints what the canvas has drawn since the last call, but for
+    // `covered`, which lies under another widget.
+    void repaintChanged(const QRect& covered);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool copyRows(QPainter& painter, const QRegion& region);
+
     Canvas& canvas_;
 };

@@ -359,15 +359,9 @@ void Tphotofrm::afterEvent()
     if (QAccessible::isActive() && !closed_)
         tellScreenReader();
     followEnergyDiagram();
-    const QRect changed = pictures.tube.takeChanged();
-    if (changed.isEmpty())
-        return;
     // The settings panel lies over the picture; Qt would repaint it too.
-    const QRect panel = widgets.variablepl->geometry().translated(-widgets.tube->pos());
-    if (widgets.variablepl->isVisible() && panel.intersects(changed))
-        widgets.tube->update(QRegion(changed).subtracted(panel));
-    else
-        widgets.tube->update(changed);
+    const QWidget* panel = widgets.variablepl;
+    widgets.tube->repaintChanged(panel->isVisible() ? panel->geometry().translated(-widgets.tube->pos()) : QRect());
 }
 
 QString Tphotofrm::pictureDescription() const

@@ -22,6 +22,7 @@ void Canvas::makeBitmap()
     image_ = QImage(bitmapSize_(), QImage::Format_RGB32);
     image_.fill(Qt::white);
     painted_ = PaintedBands(image_.size());
+    changed_.reset(image_.size());
     surface_ = {};
 }
 
@@ -129,7 +130,7 @@ void Canvas::catchUp()
     agreedLately_[nextAgreement_++ % agreedLately_.size()] = reached;
     std::size_t from = 0;
     if (baseOps_ > 0 && reached >= baseOps_ && !savedSinceBase_.overflowed()) {
-        markChanged(savedSinceBase_.restore(surface()));
+        savedSinceBase_.restore(surface(), changed_);
         ++version_;
         from = baseOps_;
     }
@@ -168,7 +169,7 @@ void Canvas::draw(const Op& op)
         if (clearsWholePicture(op)) {
             raster::rectangle(picture, at[0], at[1], at[2], at[3], 1, pen, brush);
             painted_.add(picture.rect());
-            markChanged(picture.rect());
+            changed_.addAll();
             return;
         }
         touch(at[0], at[1], at[2], at[3], op.pen.Width);
@@ -240,7 +241,7 @@ void Canvas::touch(int x1, int y1, int x2, int y2, int penWidth)
 void Canvas::touchExactly(const QRect& box)
 {
     painted_.add(box);
-    markChanged(box);
+    changed_.add(box);
     if (baseOps_ > 0)
         savedSinceBase_.save(surface(), box);
 }
@@ -302,13 +303,10 @@ bool Canvas::clearsWholePicture(const Op& op)
         && op.at[3] == size.height() && op.pen.Width == 1;
 }
 
-// One rectangle: painting and flushing it costs Qt far less than the same
-// pixels split over many, whose clip slows every copy.
-QRect Canvas::takeChanged()
+QRegion Canvas::takeChanged()
 {
-    const QRect changed = changed_ & image().rect();
-    changed_ = QRect();
-    return changed;
+    image(); // a picture made now is all changed
+    return changed_.take();
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changedtiles.h"
 #include "core/colour.h"
 #include "paintedbands.h"
 #include "rects.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QVarLengthArray>
 #include <array>
@@ -88,7 +90,7 @@ public:
 
     // The part of the picture that may have changed since the last call,
     // empty if none.
-    QRect takeChanged();
+    QRegion takeChanged();
     void setObserver(CanvasObserver* observer) { observer_ = observer; }
 
 private:
@@ -174,8 +176,7 @@ private:
     std::size_t nextAgreement_ = 0;
 
     // Everything drawn since the screen last took it; a new picture is all new.
-    QRect changed_{0, 0, INT_MAX, INT_MAX};
-    void markChanged(const QRect& rect) { changed_ = rects::united(changed_, rect); }
+    ChangedTiles changed_;
     CanvasObserver* observer_ = nullptr;
     TextStamps textStamps_;
 };

@@ -52,11 +52,8 @@ void SavedPixels::save(const raster::Surface& picture, const QRect& box)
     copyRows(saved, savedStride, row, stride, rect.height(), rowPixels);
 }
 
-QRect SavedPixels::restore(const raster::Surface& picture) const
+void SavedPixels::restore(const raster::Surface& picture, ChangedTiles& changed) const
 {
-    QRect restored;
-    if (boxes_.empty())
-        return restored;
     uchar* const bits = picture.bits;
     const qsizetype stride = picture.stride;
     for (auto box = boxes_.rbegin(); box != boxes_.rend(); ++box) {
@@ -65,9 +62,8 @@ QRect SavedPixels::restore(const raster::Surface& picture) const
         uchar* row = bits + rect.top() * stride + rect.left() * qsizetype(sizeof(QRgb));
         const qsizetype savedStride = box->rowPixels * qsizetype(sizeof(QRgb));
         copyRows(row, stride, saved, savedStride, rect.height(), box->rowPixels);
-        restored = rects::united(restored, rect);
+        changed.add(rect);
     }
-    return restored;
 }
 
 void SavedPixels::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changedtiles.h"
 #include "raster.h"
 
 #include <QImage>
@@ -18,9 +19,9 @@ public:
     // costs about as much, and the buffer stays small.
     void save(const raster::Surface& picture, const QRect& box);
     bool overflowed() const { return overflowed_; }
-    // Puts every kept box back into `picture`, last first, and returns the
-    // rectangle around them.
-    QRect restore(const raster::Surface& picture) const;
+    // Puts every kept box back into `picture`, last first, and adds each
+    // to `changed`.
+    void restore(const raster::Surface& picture, ChangedTiles& changed) const;
     void clear();
 
 private:

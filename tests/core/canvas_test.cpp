@@ -157,7 +157,7 @@ TEST(Canvas, EveryChangedPixelLiesInWhatTheScreenIsToldToUpdate)
             canvas.Brush.Color = colours::white;
             canvas.Rectangle(0, 0, W, H);
         }
-        const QRect told = canvas.takeChanged();
+        const QRegion told = canvas.takeChanged();
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
@@ -199,7 +199,7 @@ TEST(Canvas, RepeatedFramesGiveThePixelsOfDrawingThemWhole)
             canvas.image();
         if (extra)
             drawAtRandom(canvas, beam, random);
-        const QRect told = canvas.takeChanged();
+        const QRegion told = canvas.takeChanged();
 
         Canvas whole(QStringLiteral("tube"), [] { return QSize(W, H); });
         drawTick(whole, beam, dial, tick, electrons);
@@ -258,5 +258,34 @@ TEST(Canvas, StampedTextIsWhatAPainterDraws)
         painter.drawText(c.x, c.y + metrics.ascent(), text);
         painter.end();
         EXPECT_EQ(canvas.image(), expected) << c.text;
+    }
+}
+
+// The tiles cover every box within the picture, across the last of 64
+// columns, a picture wider than 64 tiles of 16 and a last band cut short.
+TEST(ChangedTiles, CoverEveryBoxWithinThePictureAndNoTileUntouched)
+{
+    struct Case
+    {
+        QSize picture;
+        std::vector<QRect> boxes;
+        QRegion expected;
+    };
+    const std::vector<Case> cases = {
+        {{1024, 40}, {{1010, 0, 20, 3}}, QRegion(1008, 0, 16, 16)},
+        {{1024, 40}, {{0, 0, 1, 1}, {40, 0, 1, 1}, {1023, 39, 5, 5}},
+         QRegion(0, 0, 16, 16) + QRegion(32, 0, 16, 16) + QRegion(1008, 32, 16, 8)},
+        {{1100, 20}, {{1099, 0, 1, 1}}, QRegion(1098, 0, 2, 16)},
+        {{709, 373}, {{-5, -5, 3, 3}, {709, 0, 4, 4}}, QRegion()},
+        {{709, 373}, {{20, 20, 8, 8}, {20, 40, 8, 8}}, QRegion(16, 16, 16, 32)},
+    };
+    for (const Case& c : cases) {
+        ChangedTiles tiles;
+        tiles.reset(c.picture);
+        EXPECT_EQ(tiles.take(), QRegion(0, 0, c.picture.width(), c.picture.height()));
+        for (const QRect& box : c.boxes)
+            tiles.add(box);
+        EXPECT_EQ(tiles.take(), c.expected) << c.picture.width() << " wide, box " << c.boxes.front().x();
+        EXPECT_TRUE(tiles.take().isEmpty());
     }
 }
