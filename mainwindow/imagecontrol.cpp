@@ -1,12 +1,13 @@
 #include "imagecontrol.h"
 
+#include "render/raster.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -90,20 +91,15 @@ bool ImageControl::copyRows(QPainter& painter, const QRegion& region)
     const QTransform toDevice = painter.deviceTransform();
     if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate)
         return false;
-    auto* screen = static_cast<QImage*>(device);
-    const QImage::Format format = screen->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied
-        && format != QImage::Format_ARGB32)
+    auto& screen = *static_cast<QImage*>(device);
+    if (!raster::drawable(screen))
         return false;
     const QImage& picture = canvas_.image();
     const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
-    const qsizetype screenStride = screen->bytesPerLine();
-    uchar* const screenBits = screen->bits();
-    for (const QRect& part : region) {
-        const QRect rect = part & picture.rect() & screen->rect().translated(-offset);
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memcpy(screenBits + (y + offset.y()) * screenStride + (rect.left() + offset.x()) * 4,
-                        picture.constScanLine(y) + rect.left() * 4, std::size_t(rect.width()) * 4);
+    for (const QRect& from : region) {
+        const QRect to = from.translated(offset);
+        raster::copyRect(screen, to.left(), to.top(), to.right() + 1, to.bottom() + 1, picture, from.left(), from.top(),
+                         from.right() + 1, from.bottom() + 1, RasterOp::SRCCOPY);
     }
     return true;
 }

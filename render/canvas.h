@@ -3,7 +3,6 @@
 #include "changedtiles.h"
 #include "core/colour.h"
 #include "paintedbands.h"
-#include "rects.h"
 #include "raster.h"
 #include "savedpixels.h"
 #include "textstamps.h"
@@ -15,7 +14,6 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <array>
-#include <climits>
 #include <functional>
 #include <memory>
 #include <span>

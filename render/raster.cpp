@@ -13,17 +13,8 @@
 // arbitrary ints (shapes far off the picture are normal) and nothing may
 // overflow.
 
-namespace {
+namespace raster {
 
-using i64 = std::int64_t;
-using u64 = std::uint64_t;
-
-constexpr QRgb opaque(QRgb rgb)
-{
-    return rgb | 0xFF000000u;
-}
-
-// Only layouts whose pixels are one 0xAARRGGBB word can be written directly.
 bool drawable(const QImage& image)
 {
     switch (image.format()) {
@@ -34,6 +25,20 @@ bool drawable(const QImage& image)
     default:
         return false;
     }
+}
+
+} // namespace raster
+
+namespace {
+
+using raster::drawable;
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+constexpr QRgb opaque(QRgb rgb)
+{
+    return rgb | 0xFF000000u;
 }
 
 using raster::Surface;

@@ -25,6 +25,10 @@ struct Surface
     QRgb* row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
 };
 
+// Whether the picture's pixels are one 0xAARRGGBB word each, as every
+// function here writes them.
+bool drawable(const QImage& image);
+
 Surface surfaceOf(QImage& image);
 
 // Pixels x1..x2-1, y1..y2-1 filled with rgb.
